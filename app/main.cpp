@@ -1,0 +1,75 @@
+// hush: runs the game headless. Later the desktop front end drives the same Application.
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Application.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+
+namespace {
+
+struct Options {
+    std::optional<std::string> dataDir;
+    int frames = 300;
+};
+
+void Usage() {
+    std::fprintf(stderr, "usage: hush [--data-dir DIR] [--frames N]\n");
+}
+
+bool ParseArgs(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--data-dir") {
+            const char* v = value();
+            if (!v) return false;
+            options.dataDir = v;
+        } else if (arg == "--frames") {
+            const char* v = value();
+            if (!v) return false;
+            char* end = nullptr;
+            long n = std::strtol(v, &end, 10);
+            if (*end != '\0' || n < 0 || n > 100000000) return false;
+            options.frames = static_cast<int>(n);
+        } else if (arg == "--help" || arg == "-h") {
+            return false;
+        } else {
+            std::fprintf(stderr, "hush: unknown argument %s\n", argv[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseArgs(argc, argv, options)) {
+        Usage();
+        return 2;
+    }
+    try {
+        const auto dataDir = engine::DataFolder::Resolve(options.dataDir);
+        engine::DataFolder::Set(dataDir);
+        auto fileSink = std::make_shared<engine::FileSink>((dataDir / "hush.log").string());
+        auto sinkHandle = engine::Log::AddSink(fileSink);
+
+        engine::Application app;
+        engine::Log::Info(engine::Format("Hush started (data folder {0})", dataDir.string()));
+        const double frame = 1.0 / 60.0;
+        for (int i = 0; i < options.frames && !app.QuitRequested(); ++i) app.Step(frame);
+        engine::Log::Info(engine::Format("Hush stopped after {0} frames", app.GetClock().frameCount));
+    } catch (const std::exception& error) {
+        engine::Log::Exception(error);
+        return 1;
+    }
+    return 0;
+}
