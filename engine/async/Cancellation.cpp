@@ -1,51 +1,32 @@
 #include "engine/async/Cancellation.h"
 
-#include <algorithm>
-
 namespace engine {
-namespace detail {
-
-struct CancellationState {
-    struct Callback {
-        std::uint64_t id;
-        std::function<void()> run;
-        bool active = true;
-    };
-    bool cancelled = false;
-    bool disposed = false;
-    std::uint64_t nextId = 1;
-    std::vector<std::shared_ptr<Callback>> callbacks;
-
-    void Remove(std::uint64_t id) {
-        for (auto& cb : callbacks)
-            if (cb->id == id) cb->active = false;
-        std::erase_if(callbacks, [id](const auto& cb) { return cb->id == id; });
-    }
-};
-
-}  // namespace detail
 
 CancellationRegistration& CancellationRegistration::operator=(CancellationRegistration&& other) noexcept {
     if (this != &other) {
         Dispose();
         _state = std::move(other._state);
-        _id = other._id;
-        other._id = 0;
+        _node = std::move(other._node);
     }
     return *this;
 }
 
 void CancellationRegistration::Dispose() {
-    if (_id == 0) return;
-    if (auto state = _state.lock()) state->Remove(_id);
+    if (!_node) return;
+    // With the state gone the node is linked to nothing that still exists.
+    if (auto state = _state.lock()) _node->Unlink();
+    _node.reset();
     _state.reset();
-    _id = 0;
 }
 
-bool CancellationToken::IsCancellationRequested() const { return _state && _state->cancelled; }
-
 void CancellationToken::ThrowIfCancellationRequested() const {
-    if (IsCancellationRequested()) throw OperationCanceledException("The operation was canceled.");
+    if (IsCancellationRequested()) throw OperationCanceledException();
+}
+
+bool CancellationToken::Link(CancellationNode& node) const {
+    if (!_state || _state->disposed) return false;
+    _state->Link(node);
+    return true;
 }
 
 CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
@@ -55,10 +36,15 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
         return {};
     }
     if (_state->disposed) return {};
-    const std::uint64_t id = _state->nextId++;
-    _state->callbacks.push_back(std::make_shared<detail::CancellationState::Callback>(
-        detail::CancellationState::Callback{id, std::move(callback)}));
-    return CancellationRegistration(_state, id);
+    CancellationRegistration registration;
+    registration._node = std::make_unique<CancellationRegistration::Node>();
+    registration._node->callback = std::move(callback);
+    registration._node->invoke = [](CancellationNode& node) {
+        static_cast<CancellationRegistration::Node&>(node).callback();
+    };
+    registration._state = _state;
+    _state->Link(*registration._node);
+    return registration;
 }
 
 CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<detail::CancellationState>()) {}
@@ -88,21 +74,17 @@ CancellationToken CancellationTokenSource::Token() const {
     return CancellationToken(_state);
 }
 
-bool CancellationTokenSource::IsCancellationRequested() const { return _state->cancelled; }
-bool CancellationTokenSource::IsDisposed() const { return _state->disposed; }
-
 void CancellationTokenSource::Cancel() {
     if (_state->disposed) throw ObjectDisposedException("The CancellationTokenSource has been disposed.");
     if (_state->cancelled) return;
     _state->cancelled = true;
-    // Keep the state alive: a callback may dispose (or destroy) this source.
+    // Keep the state alive: a callback may dispose or destroy this source. Each node is unlinked before it
+    // runs, so a callback may unlink or destroy any other node; one registered now runs at once instead.
     auto state = _state;
-    auto callbacks = std::move(state->callbacks);
-    state->callbacks.clear();
-    for (auto& cb : callbacks) {
-        if (!cb->active) continue;
-        cb->active = false;
-        cb->run();
+    while (state->head.next != &state->head) {
+        CancellationNode& node = *state->head.next;
+        node.Unlink();
+        node.invoke(node);
     }
 }
 
@@ -110,8 +92,7 @@ void CancellationTokenSource::Dispose() {
     if (_state->disposed) return;
     _state->disposed = true;
     _links.clear();
-    for (auto& cb : _state->callbacks) cb->active = false;
-    _state->callbacks.clear();
+    _state->ReleaseAll();
 }
 
 }  // namespace engine

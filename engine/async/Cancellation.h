@@ -1,7 +1,8 @@
 #pragma once
 // Cooperative cancellation. A source hands out tokens; Cancel runs the callbacks registered on its tokens at
 // once, in registration order, on the calling thread. A token keeps its state alive, so it stays readable
-// after its source is gone.
+// after its source is gone. Waits register an intrusive node that lives in their own frame, so waiting with
+// a token allocates nothing.
 
 #include <cstdint>
 #include <functional>
@@ -13,19 +14,55 @@
 
 namespace engine {
 
-// Raised at a wait whose token was cancelled (or whose application shut down while it waited).
-HUSH_EXCEPTION(OperationCanceledException, Exception);
+// Raised at a wait whose token was cancelled (or whose application shut down while it waited). Cancellation
+// is ordinary control flow, so it records no stack.
+class OperationCanceledException : public Exception {
+public:
+    explicit OperationCanceledException(const std::string& message = "The operation was canceled.")
+        : Exception(message, NoStack{}) {}
+    [[nodiscard]] const char* TypeName() const override { return "OperationCanceledException"; }
+};
+
+// One registered callback, linked into its state's list. Whoever owns the node unlinks it before it goes.
+struct CancellationNode {
+    CancellationNode* prev = nullptr;
+    CancellationNode* next = nullptr;
+    void (*invoke)(CancellationNode&) = nullptr;
+    [[nodiscard]] bool Linked() const { return next != nullptr; }
+    void Unlink() {
+        if (!next) return;
+        prev->next = next;
+        next->prev = prev;
+        prev = next = nullptr;
+    }
+};
 
 namespace detail {
-struct CancellationState;
-}
+struct CancellationState {
+    bool cancelled = false;
+    bool disposed = false;
+    CancellationNode head;
+    CancellationState() { head.prev = head.next = &head; }
+    ~CancellationState() { ReleaseAll(); }
+    CancellationState(const CancellationState&) = delete;
+    CancellationState& operator=(const CancellationState&) = delete;
+
+    void Link(CancellationNode& node) {
+        node.prev = head.prev;
+        node.next = &head;
+        head.prev->next = &node;
+        head.prev = &node;
+    }
+    void ReleaseAll() {
+        while (head.next != &head) head.next->Unlink();
+    }
+};
+}  // namespace detail
 
 // Removes its callback when disposed or destroyed.
 class CancellationRegistration {
 public:
     CancellationRegistration() = default;
-    CancellationRegistration(std::weak_ptr<detail::CancellationState> state, std::uint64_t id)
-        : _state(std::move(state)), _id(id) {}
     CancellationRegistration(CancellationRegistration&& other) noexcept { *this = std::move(other); }
     CancellationRegistration& operator=(CancellationRegistration&& other) noexcept;
     CancellationRegistration(const CancellationRegistration&) = delete;
@@ -34,8 +71,12 @@ public:
     void Dispose();
 
 private:
+    friend class CancellationToken;
+    struct Node : CancellationNode {
+        std::function<void()> callback;
+    };
     std::weak_ptr<detail::CancellationState> _state;
-    std::uint64_t _id = 0;
+    std::unique_ptr<Node> _node;
 };
 
 class CancellationToken {
@@ -43,12 +84,15 @@ public:
     CancellationToken() = default;  // never cancelled
     static CancellationToken None() { return {}; }
 
-    [[nodiscard]] bool IsCancellationRequested() const;
+    [[nodiscard]] bool IsCancellationRequested() const { return _state && _state->cancelled; }
     [[nodiscard]] bool CanBeCanceled() const { return _state != nullptr; }
     // Throws OperationCanceledException when cancellation was requested.
     void ThrowIfCancellationRequested() const;
     // Runs `callback` when cancellation is requested; at once when it already was.
     [[nodiscard]] CancellationRegistration Register(std::function<void()> callback) const;
+    // The allocation-free form for waits: `node` must stay alive, or be unlinked, until the state is done with
+    // it. Returns false (and links nothing) when the token can never be cancelled or its source was disposed.
+    bool Link(CancellationNode& node) const;
 
     friend bool operator==(const CancellationToken& a, const CancellationToken& b) { return a._state == b._state; }
 
@@ -71,8 +115,8 @@ public:
 
     // Throws ObjectDisposedException after Dispose.
     [[nodiscard]] CancellationToken Token() const;
-    [[nodiscard]] bool IsCancellationRequested() const;
-    [[nodiscard]] bool IsDisposed() const;
+    [[nodiscard]] bool IsCancellationRequested() const { return _state->cancelled; }
+    [[nodiscard]] bool IsDisposed() const { return _state->disposed; }
 
     // Requests cancellation once: later calls do nothing. Callbacks run in registration order; the first one
     // that throws stops the walk and its error reaches the caller. Throws ObjectDisposedException after Dispose.

@@ -14,18 +14,10 @@ WaitAwaiter::WaitAwaiter(WaitAwaiter&& other) noexcept
     _node.predicateValue = other._node.predicateValue;
 }
 
-WaitAwaiter::~WaitAwaiter() {
-    // A frame destroyed while waiting must not stay linked.
-    Scheduler::Unlink(_node);
-}
+void WaitAwaiter::NoApplication() { throw InvalidOperationException("No Application is running"); }
+void WaitAwaiter::ThrowCanceled() { throw OperationCanceledException("The operation was canceled."); }
 
-bool WaitAwaiter::await_ready() { return _token.IsCancellationRequested(); }
-
-void WaitAwaiter::await_suspend(std::coroutine_handle<> handle) {
-    Application& app = Application::Current();
-    const Clock& clock = app.GetClock();
-    _scheduler = &app.GetScheduler();
-    _node.handle = handle;
+void WaitAwaiter::Arm(const Clock& clock) {
     _node.frame = clock.frameCount;
     switch (_node.kind) {
         case WaitKind::ScaledTime:
@@ -35,18 +27,6 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<> handle) {
         case WaitKind::RealTime: _node.target = clock.realtimeSinceStartup + _seconds; break;
         case WaitKind::Frames: _node.frame = clock.frameCount + (_frames < 1 ? 1 : _frames); break;
         default: break;
-    }
-    _scheduler->Add(_node);
-    if (_token.CanBeCanceled()) {
-        _registration = _token.Register([this] { _scheduler->Abort(_node); });
-    }
-}
-
-void WaitAwaiter::await_resume() {
-    _registration.Dispose();
-    if (_node.error) std::rethrow_exception(std::exchange(_node.error, nullptr));
-    if (_node.aborted || (_token.IsCancellationRequested() && !_node.handle)) {
-        throw OperationCanceledException("The operation was canceled.");
     }
 }
 
@@ -59,18 +39,10 @@ WaitAwaiter Delay(double seconds, CancellationToken token, DelayType type, Timin
     return awaiter;
 }
 
-WaitAwaiter NextFrame(CancellationToken token, Timing timing) {
-    return WaitAwaiter(WaitKind::NextFrame, timing, std::move(token));
-}
-
 WaitAwaiter DelayFrame(int frames, CancellationToken token, Timing timing) {
     WaitAwaiter awaiter(WaitKind::Frames, timing, std::move(token));
     awaiter._frames = frames;
     return awaiter;
-}
-
-WaitAwaiter Yield(Timing timing, CancellationToken token) {
-    return WaitAwaiter(WaitKind::NextRun, timing, std::move(token));
 }
 
 PredicateAwaiter::PredicateAwaiter(std::function<bool()> predicate, bool until, Timing timing,
@@ -86,17 +58,25 @@ bool PredicateAwaiter::await_ready() {
     if (WaitAwaiter::await_ready()) return true;
     // Already true: continue at once. A throwing predicate ends the wait with its error via await_resume.
     try {
-        return _predicate() == _node.predicateValue;
+        _ready = _predicate() == _node.predicateValue;
     } catch (...) {
-        _node.error = std::current_exception();
-        return true;
+        _error = std::current_exception();
+        _ready = true;
     }
+    return _ready;
 }
 
 void PredicateAwaiter::await_suspend(std::coroutine_handle<> handle) {
     _node.predicate = &PredicateAwaiter::Call;
     _node.predicateState = this;
+    _node.error = &_error;
     WaitAwaiter::await_suspend(handle);
+}
+
+void PredicateAwaiter::await_resume() {
+    _cancel.Unlink();
+    if (_error) std::rethrow_exception(_error);
+    if (_node.aborted || (!_node.handle && !_ready)) ThrowCanceled();
 }
 
 PredicateAwaiter WaitUntil(std::function<bool()> predicate, CancellationToken token, Timing timing) {

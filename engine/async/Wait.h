@@ -30,21 +30,53 @@ public:
     WaitAwaiter(const WaitAwaiter&) = delete;
     WaitAwaiter& operator=(const WaitAwaiter&) = delete;
     WaitAwaiter& operator=(WaitAwaiter&&) = delete;
-    ~WaitAwaiter();
+    // A frame destroyed while waiting must not stay linked.
+    ~WaitAwaiter() {
+        Scheduler::Unlink(_node);
+        _cancel.Unlink();
+    }
 
-    bool await_ready();
-    void await_suspend(std::coroutine_handle<> handle);
-    void await_resume();
+    bool await_ready() const noexcept { return _token.IsCancellationRequested(); }
+    void await_suspend(std::coroutine_handle<> handle) {
+        Scheduler* scheduler = Scheduler::Current();
+        if (!scheduler) NoApplication();
+        _node.handle = handle;
+        if (_node.kind != WaitKind::NextRun) Arm(scheduler->GetClock());
+        scheduler->Add(_node);
+        if (_token.CanBeCanceled()) {
+            _cancel.owner = this;
+            _cancel.scheduler = scheduler;
+            _token.Link(_cancel);
+        }
+    }
+    void await_resume() {
+        _cancel.Unlink();
+        if (_node.aborted || !_node.handle) ThrowCanceled();
+    }
 
 protected:
     friend WaitAwaiter Delay(double, CancellationToken, DelayType, Timing);
     friend WaitAwaiter DelayFrame(int, CancellationToken, Timing);
+    [[noreturn]] static void NoApplication();
+    [[noreturn]] static void ThrowCanceled();
+    void Arm(const Clock& clock);
+
+    struct CancelLink : CancellationNode {
+        WaitAwaiter* owner = nullptr;
+        Scheduler* scheduler = nullptr;
+        CancelLink() {
+            invoke = [](CancellationNode& node) {
+                auto& self = static_cast<CancelLink&>(node);
+                self.scheduler->Abort(self.owner->_node);
+            };
+        }
+    };
+
     double _seconds = 0;
     int _frames = 0;
     WaitNode _node;
     CancellationToken _token;
-    CancellationRegistration _registration;
-    Scheduler* _scheduler = nullptr;
+    CancelLink _cancel;
 };
 
 // Waits `seconds` (at least until the next frame) of the chosen clock, resuming at `timing`.
@@ -56,11 +88,15 @@ protected:
     return Delay(milliseconds / 1000.0, std::move(token), type, timing);
 }
 // Resumes at `timing` in a later frame.
-[[nodiscard]] WaitAwaiter NextFrame(CancellationToken token = {}, Timing timing = Timing::Update);
+[[nodiscard]] inline WaitAwaiter NextFrame(CancellationToken token = {}, Timing timing = Timing::Update) {
+    return WaitAwaiter(WaitKind::NextFrame, timing, std::move(token));
+}
 // Resumes at `timing` `frames` frames from now (0 behaves as 1).
 [[nodiscard]] WaitAwaiter DelayFrame(int frames, CancellationToken token = {}, Timing timing = Timing::Update);
 // Resumes the next time the loop reaches `timing` (later in this frame when that point is still ahead).
-[[nodiscard]] WaitAwaiter Yield(Timing timing = Timing::Update, CancellationToken token = {});
+[[nodiscard]] inline WaitAwaiter Yield(Timing timing = Timing::Update, CancellationToken token = {}) {
+    return WaitAwaiter(WaitKind::NextRun, timing, std::move(token));
+}
 [[nodiscard]] inline WaitAwaiter WaitForEndOfFrame(CancellationToken token = {}) {
     return Yield(Timing::EndOfFrame, std::move(token));
 }
@@ -76,10 +112,13 @@ public:
     PredicateAwaiter(PredicateAwaiter&& other) noexcept;
     bool await_ready();
     void await_suspend(std::coroutine_handle<> handle);
+    void await_resume();
 
 private:
     static bool Call(void* self) { return static_cast<PredicateAwaiter*>(self)->_predicate(); }
     std::function<bool()> _predicate;
+    std::exception_ptr _error;  // the predicate's, when it threw
+    bool _ready = false;
 };
 
 [[nodiscard]] PredicateAwaiter WaitUntil(std::function<bool()> predicate, CancellationToken token = {},

@@ -11,9 +11,10 @@ namespace {
 Application* g_current = nullptr;
 }
 
-Application::Application() : _scheduler(std::make_unique<Scheduler>()), _alive(std::make_shared<bool>(true)) {
+Application::Application() : _scheduler(std::make_unique<Scheduler>(_clock)), _alive(std::make_shared<bool>(true)) {
     _previous = g_current;
     g_current = this;
+    Scheduler::SetCurrent(_scheduler.get());
     auto routines = [this](Timing timing) { return [this, timing] { _scheduler->Run(timing, _clock); }; };
     _handlers[static_cast<int>(Phase::FixedRoutines)].push_back({_nextId++, routines(Timing::FixedUpdate)});
     _handlers[static_cast<int>(Phase::UpdateRoutines)].push_back({_nextId++, routines(Timing::Update)});
@@ -25,7 +26,10 @@ Application::~Application() {
     // Routines still waiting end with a cancellation while everything they may touch is alive.
     _scheduler->AbortAll();
     *_alive = false;
-    if (g_current == this) g_current = _previous;
+    if (g_current == this) {
+        g_current = _previous;
+        Scheduler::SetCurrent(_previous ? &_previous->GetScheduler() : nullptr);
+    }
 }
 
 Application& Application::Current() {

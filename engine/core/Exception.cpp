@@ -9,13 +9,19 @@
 
 namespace engine {
 
-std::string CaptureStack(int skip) {
-    void* frames[48];
-    int count = backtrace(frames, 48);
-    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
+StackFrames CaptureStack() {
+    StackFrames out;
+    out.count = backtrace(out.frames, StackFrames::kMax);
+    return out;
+}
+
+std::string StackText(const StackFrames& frames, int skip) {
+    if (frames.count <= 0) return {};
+    std::unique_ptr<char*, decltype(&std::free)> symbols(
+        backtrace_symbols(const_cast<void* const*>(frames.frames), frames.count), &std::free);
     if (!symbols) return {};
     std::string out;
-    for (int i = skip; i < count; ++i) {
+    for (int i = skip; i < frames.count; ++i) {
         if (!out.empty()) out += '\n';
         out += "  at ";
         out += symbols.get()[i];

@@ -6,16 +6,28 @@
 
 namespace engine {
 
-std::string CaptureStack(int skip = 1);
+// The return addresses of the calling stack (cheap); StackText turns them into text when a log needs it.
+struct StackFrames {
+    static constexpr int kMax = 32;
+    void* frames[kMax];
+    int count = 0;
+};
+StackFrames CaptureStack();
+std::string StackText(const StackFrames& frames, int skip = 1);
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message), _stack(CaptureStack(2)) {}
-    [[nodiscard]] const std::string& Stack() const { return _stack; }
+    explicit Exception(const std::string& message) : std::runtime_error(message), _frames(CaptureStack()) {}
+    [[nodiscard]] std::string Stack() const { return StackText(_frames); }
     [[nodiscard]] virtual const char* TypeName() const { return "Exception"; }
 
+protected:
+    // For exceptions that are part of normal control flow and never need their stack.
+    struct NoStack {};
+    Exception(const std::string& message, NoStack) : std::runtime_error(message) {}
+
 private:
-    std::string _stack;
+    StackFrames _frames;
 };
 
 #define HUSH_EXCEPTION(Name, Base)                                                  \

@@ -2,15 +2,8 @@
 
 namespace engine {
 
-Scheduler::Scheduler() = default;
+Scheduler::Scheduler(const Clock& clock) : _clock(clock) {}
 Scheduler::~Scheduler() { AbortAll(); }
-
-void Scheduler::List::PushBack(WaitNode& node) {
-    node.prev = head.prev;
-    node.next = &head;
-    head.prev->next = &node;
-    head.prev = &node;
-}
 
 void Scheduler::List::SpliceBackFrom(List& other) {
     if (other.Empty()) return;
@@ -23,19 +16,6 @@ void Scheduler::List::SpliceBackFrom(List& other) {
     other.head.prev = other.head.next = &other.head;
 }
 
-void Scheduler::Unlink(WaitNode& node) {
-    if (!node.Linked()) return;
-    node.prev->next = node.next;
-    node.next->prev = node.prev;
-    node.prev = node.next = nullptr;
-}
-
-void Scheduler::Add(WaitNode& node) {
-    node.aborted = false;
-    node.error = nullptr;
-    _lists[static_cast<int>(node.timing)].PushBack(node);
-}
-
 void Scheduler::Abort(WaitNode& node) {
     if (!node.Linked()) return;
     Unlink(node);
@@ -43,7 +23,17 @@ void Scheduler::Abort(WaitNode& node) {
     node.handle.resume();
 }
 
-bool Scheduler::Ready(WaitNode& node, const Clock& clock) {
+static bool PredicateReady(WaitNode& node) {
+    try {
+        return node.predicate(node.predicateState) == node.predicateValue;
+    } catch (...) {
+        if (!node.error) throw;
+        *node.error = std::current_exception();
+        return true;
+    }
+}
+
+inline bool Scheduler::Ready(WaitNode& node, const Clock& clock) {
     const bool laterFrame = clock.frameCount > node.frame;
     const bool fixed = node.timing == Timing::FixedUpdate;
     switch (node.kind) {
@@ -53,13 +43,7 @@ bool Scheduler::Ready(WaitNode& node, const Clock& clock) {
         case WaitKind::ScaledTime: return laterFrame && (fixed ? clock.fixedTime : clock.time) >= node.target;
         case WaitKind::UnscaledTime: return laterFrame && clock.unscaledTime >= node.target;
         case WaitKind::RealTime: return laterFrame && clock.realtimeSinceStartup >= node.target;
-        case WaitKind::Predicate:
-            try {
-                return node.predicate(node.predicateState) == node.predicateValue;
-            } catch (...) {
-                node.error = std::current_exception();
-                return true;
-            }
+        case WaitKind::Predicate: return PredicateReady(node);
     }
     return true;
 }
@@ -72,7 +56,6 @@ void Scheduler::Run(Timing timing, const Clock& clock) {
     List running;
     running.SpliceBackFrom(waiting);
     List kept;
-    _running[index] = true;
     while (!running.Empty()) {
         WaitNode& node = *running.head.next;
         Unlink(node);
@@ -82,7 +65,6 @@ void Scheduler::Run(Timing timing, const Clock& clock) {
             kept.PushBack(node);
         }
     }
-    _running[index] = false;
     kept.SpliceBackFrom(waiting);
     waiting.SpliceBackFrom(kept);
 }

@@ -36,24 +36,37 @@ struct WaitNode {
     bool (*predicate)(void*) = nullptr;
     void* predicateState = nullptr;
     bool predicateValue = true;
-    bool aborted = false;          // resumed by cancellation or shutdown instead of completing
-    std::exception_ptr error;      // a predicate that threw
+    bool aborted = false;                  // resumed by cancellation or shutdown instead of completing
+    std::exception_ptr* error = nullptr;   // where a throwing predicate's error goes (Predicate only)
 
     [[nodiscard]] bool Linked() const { return next != nullptr; }
 };
 
 class Scheduler {
 public:
-    Scheduler();
+    explicit Scheduler(const Clock& clock);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    // Links `node` to its point's list. `node.frame` is set to the current frame for the time-based kinds.
-    void Add(WaitNode& node);
+    // The scheduler of the current Application (null when none runs).
+    static Scheduler* Current() { return s_current; }
+    static void SetCurrent(Scheduler* scheduler) { s_current = scheduler; }
+    [[nodiscard]] const Clock& GetClock() const { return _clock; }
+
+    // Links `node` to the end of its point's list.
+    void Add(WaitNode& node) {
+        node.aborted = false;
+        _lists[static_cast<int>(node.timing)].PushBack(node);
+    }
     // Unlinks and resumes `node` with `aborted` set (cancellation). Does nothing for an unlinked node.
     void Abort(WaitNode& node);
-    static void Unlink(WaitNode& node);
+    static void Unlink(WaitNode& node) {
+        if (!node.Linked()) return;
+        node.prev->next = node.next;
+        node.next->prev = node.prev;
+        node.prev = node.next = nullptr;
+    }
 
     // Resumes the ready nodes of one point; called by the Application at that point of the frame.
     void Run(Timing timing, const Clock& clock);
@@ -67,13 +80,19 @@ private:
         WaitNode head;
         List() { head.prev = head.next = &head; }
         [[nodiscard]] bool Empty() const { return head.next == &head; }
-        void PushBack(WaitNode& node);
+        void PushBack(WaitNode& node) {
+            node.prev = head.prev;
+            node.next = &head;
+            head.prev->next = &node;
+            head.prev = &node;
+        }
         void SpliceBackFrom(List& other);
     };
     static bool Ready(WaitNode& node, const Clock& clock);
 
+    inline static Scheduler* s_current = nullptr;
+    const Clock& _clock;
     List _lists[4];
-    bool _running[4] = {};
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 // Vector, rotation and scalar helpers with the meanings (and cut-offs) game code relies on.
 
+#include <fmt/format.h>
+
 #include <string>
+#include <string_view>
 
 #include "engine/math/Types.h"
 
@@ -94,3 +97,11 @@ Matrix4x4 Inverse(const Matrix4x4& m);
 }  // namespace Matrix
 
 }  // namespace engine
+
+// Vectors in log lines and messages read as Vector::ToString gives them.
+template <>
+struct fmt::formatter<engine::Vector3> : fmt::formatter<std::string_view> {
+    auto format(const engine::Vector3& v, fmt::format_context& ctx) const {
+        return fmt::formatter<std::string_view>::format(engine::Vector::ToString(v), ctx);
+    }
+};
