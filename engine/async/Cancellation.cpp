@@ -13,10 +13,9 @@ CancellationRegistration& CancellationRegistration::operator=(CancellationRegist
 
 void CancellationRegistration::Dispose() {
     if (!_node) return;
-    // With the state gone the node is linked to nothing that still exists.
-    if (auto state = _state.lock()) _node->Unlink();
+    _node->Unlink();
     _node.reset();
-    _state.reset();
+    _state = {};
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
@@ -47,23 +46,22 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
     return registration;
 }
 
-CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<detail::CancellationState>()) {}
+CancellationTokenSource::CancellationTokenSource() : _state(new detail::CancellationState()) {}
 
 CancellationTokenSource::~CancellationTokenSource() { Dispose(); }
 
 std::unique_ptr<CancellationTokenSource> CancellationTokenSource::CreateLinkedTokenSource(
     std::initializer_list<CancellationToken> tokens) {
     auto linked = std::make_unique<CancellationTokenSource>();
-    std::weak_ptr<detail::CancellationState> weak = linked->_state;
     CancellationTokenSource* raw = linked.get();
     for (const auto& token : tokens) {
         if (token.IsCancellationRequested()) {
             linked->Cancel();
             break;
         }
-        linked->_links.push_back(token.Register([weak, raw] {
-            auto state = weak.lock();
-            if (state && !state->disposed) raw->Cancel();
+        // The source disposes these registrations before it goes, so `raw` is alive whenever one runs.
+        linked->_links.push_back(token.Register([raw] {
+            if (!raw->IsDisposed()) raw->Cancel();
         }));
     }
     return linked;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Exception.h"
@@ -38,7 +39,39 @@ struct CancellationNode {
 };
 
 namespace detail {
+
+// A reference count without atomics: tokens live on the main thread, and every wait copies one, so a shared
+// pointer's locked increments would be most of a wait's cost.
+template <class T>
+class RefPtr {
+public:
+    RefPtr() = default;
+    explicit RefPtr(T* object) : _p(object) {
+        if (_p) ++_p->refs;
+    }
+    RefPtr(const RefPtr& other) : _p(other._p) {
+        if (_p) ++_p->refs;
+    }
+    RefPtr(RefPtr&& other) noexcept : _p(other._p) { other._p = nullptr; }
+    RefPtr& operator=(RefPtr other) noexcept {
+        std::swap(_p, other._p);
+        return *this;
+    }
+    ~RefPtr() {
+        if (_p && --_p->refs == 0) delete _p;
+    }
+    T* operator->() const { return _p; }
+    T& operator*() const { return *_p; }
+    [[nodiscard]] T* get() const { return _p; }
+    explicit operator bool() const { return _p != nullptr; }
+    friend bool operator==(const RefPtr& a, const RefPtr& b) { return a._p == b._p; }
+
+private:
+    T* _p = nullptr;
+};
+
 struct CancellationState {
+    int refs = 0;
     bool cancelled = false;
     bool disposed = false;
     CancellationNode head;
@@ -75,7 +108,7 @@ private:
     struct Node : CancellationNode {
         std::function<void()> callback;
     };
-    std::weak_ptr<detail::CancellationState> _state;
+    detail::RefPtr<detail::CancellationState> _state;
     std::unique_ptr<Node> _node;
 };
 
@@ -85,7 +118,7 @@ public:
     static CancellationToken None() { return {}; }
 
     [[nodiscard]] bool IsCancellationRequested() const { return _state && _state->cancelled; }
-    [[nodiscard]] bool CanBeCanceled() const { return _state != nullptr; }
+    [[nodiscard]] bool CanBeCanceled() const { return static_cast<bool>(_state); }
     // Throws OperationCanceledException when cancellation was requested.
     void ThrowIfCancellationRequested() const;
     // Runs `callback` when cancellation is requested; at once when it already was.
@@ -98,8 +131,8 @@ public:
 
 private:
     friend class CancellationTokenSource;
-    explicit CancellationToken(std::shared_ptr<detail::CancellationState> state) : _state(std::move(state)) {}
-    std::shared_ptr<detail::CancellationState> _state;
+    explicit CancellationToken(detail::RefPtr<detail::CancellationState> state) : _state(std::move(state)) {}
+    detail::RefPtr<detail::CancellationState> _state;
 };
 
 class CancellationTokenSource {
@@ -125,7 +158,7 @@ public:
     void Dispose();
 
 private:
-    std::shared_ptr<detail::CancellationState> _state;
+    detail::RefPtr<detail::CancellationState> _state;
     std::vector<CancellationRegistration> _links;
 };
 
