@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/core/Exception.h"
 #include "engine/platform/Files.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
