@@ -1,0 +1,36 @@
+#include "engine/scene/Object.h"
+
+#include "engine/scene/SceneInternals.h"
+
+namespace engine {
+namespace {
+std::int32_t g_nextInstanceId = 1;
+}
+
+Object::Object(std::string name)
+    : _life(std::make_shared<ObjectLife>()), _name(std::move(name)), _instanceId(g_nextInstanceId++) {}
+
+Object::Object(const Object& other)
+    : _life(std::make_shared<ObjectLife>()), _name(other._name), _instanceId(g_nextInstanceId++) {}
+
+Object::~Object() {
+    _life->alive = false;
+}
+
+void Destroy(Object* object) {
+    if (object) Destroy(*object);
+}
+
+void Destroy(Object& object) {
+    SceneInternals::RequestDestroy(object);
+}
+
+void DestroyImmediate(Object* object) {
+    if (object) DestroyImmediate(*object);
+}
+
+void DestroyImmediate(Object& object) {
+    SceneInternals::DestroyNow(object);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// A scene owns its root game objects (and through them every object in it). Scenes are made, activated and
+// unloaded by the SceneManager; unloading destroys every object in it (OnDisable, OnDestroy).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+class SceneManager;
+
+class Scene {
+public:
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    [[nodiscard]] const std::string& name() const { return _name; }
+    [[nodiscard]] SceneManager& manager() const { return *_manager; }
+    // False once the scene is being unloaded: nothing more can be created in it.
+    [[nodiscard]] bool isLoaded() const { return _loaded; }
+
+    // A new active object with only a Transform, last among the roots or `parent`'s children (in `parent`'s
+    // scene). A destroyed or dying parent, or an unloaded scene, throws InvalidOperationException.
+    GameObject& CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+
+    [[nodiscard]] int rootCount() const { return static_cast<int>(_roots.size()); }
+    [[nodiscard]] std::vector<GameObject*> GetRootGameObjects() const;
+
+    // The first object active in the hierarchy with this name (depth first over the roots in order); a name
+    // with '/' is a path from a root ("Level/Door").
+    [[nodiscard]] GameObject* Find(std::string_view nameOrPath) const;
+
+    // Components of a type or interface, roots in order, each object's subtree depth first.
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        VisitComponents(includeInactive, &scene_detail::CollectAll<T>, &found);
+        return found;
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitComponents(includeInactive, &scene_detail::FindFirst<T>, &found);
+        return found;
+    }
+
+private:
+    friend class SceneManager;
+    friend class SceneInternals;
+
+    Scene(SceneManager& manager, std::string name);
+    void VisitComponents(bool includeInactive, ComponentVisitor visitor, void* context) const;
+
+    SceneManager* _manager;
+    std::string _name;
+    std::vector<std::unique_ptr<GameObject>> _roots;
+    bool _loaded = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// The scenes of one Application and the frame work of their behaviours.
+//
+// The owner of the Application makes one right after it and keeps it until just before the Application
+// goes (`Application app; SceneManager scenes(app);`), so OnDisable/OnDestroy of every object still run
+// inside a working Application. SceneManager::Current() is the manager of Application::Current().
+//
+// It attaches to the frame: FixedUpdate phase (pending Starts, then FixedUpdate), Update phase (pending
+// Starts, then Update), LateUpdate phase, Destroy phase (the deferred Destroy calls, in call order).
+// Behaviours run in creation order.
+//
+// Scene loading by path builds on CreateScene, SetActiveScene, MoveGameObjectToScene and UnloadScene.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class BehaviourList;
+
+class SceneManager {
+public:
+    // Starts with one empty active scene, "Untitled". Throws InvalidOperationException when `app` has one.
+    explicit SceneManager(Application& app);
+    // Unloads every scene (the surviving one last), so every object gets its OnDisable and OnDestroy.
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    // The manager of Application::Current(); InvalidOperationException when there is none.
+    static SceneManager& Current();
+    static SceneManager* TryCurrent();
+
+    [[nodiscard]] Application& application() const { return *_app; }
+
+    // Where new objects and Instantiate copies without a parent go.
+    [[nodiscard]] Scene& ActiveScene() const { return *_active; }
+    // ArgumentException for the surviving scene or a scene being unloaded.
+    void SetActiveScene(Scene& scene);
+    // A new empty scene, last in the list; it does not become active.
+    Scene& CreateScene(std::string name);
+    // Destroys every object of the scene (OnDisable, OnDestroy) and removes it. When it was active, the first
+    // other scene becomes active. The last scene and the surviving scene cannot be unloaded
+    // (InvalidOperationException).
+    void UnloadScene(Scene& scene);
+
+    // The loaded scenes in creation order, without the surviving scene.
+    [[nodiscard]] int sceneCount() const { return static_cast<int>(_scenes.size()); }
+    [[nodiscard]] Scene& GetSceneAt(int index) const;
+    [[nodiscard]] Scene* GetSceneByName(std::string_view name) const;
+    // The scene of the objects that survive scene loads (DontDestroyOnLoad).
+    [[nodiscard]] Scene& DontDestroyOnLoadScene() const { return *_dontDestroyOnLoad; }
+
+    // Moves a root object (with its subtree) to another scene; a child throws ArgumentException.
+    void MoveGameObjectToScene(GameObject& object, Scene& scene);
+
+    // Over every loaded scene in order, then the surviving scene.
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Scene* scene : AllScenes()) {
+            auto more = scene->FindObjectsOfType<T>(includeInactive);
+            found.insert(found.end(), more.begin(), more.end());
+        }
+        return found;
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Scene* scene : AllScenes()) {
+            if (T* found = scene->FindObjectOfType<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+
+private:
+    friend class SceneInternals;
+
+    struct DestroyRequest {
+        std::shared_ptr<const ObjectLife> life;
+        Object* object;
+    };
+
+    [[nodiscard]] std::vector<Scene*> AllScenes() const;
+
+    Application* _app;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _dontDestroyOnLoad;
+    Scene* _active = nullptr;
+    std::vector<std::unique_ptr<BehaviourList>> _lists;  // by BehaviourSlot
+    std::vector<DestroyRequest> _destroyQueue;
+    std::vector<std::shared_ptr<void>> _phaseHandles;
+};
+
+// Moves a root object (or the object of a component on one) to the surviving scene, so it outlives scene
+// loads. On a child it only logs a warning.
+void DontDestroyOnLoad(Object& object);
+
+}  // namespace engine
