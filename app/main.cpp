@@ -11,6 +11,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         auto sinkHandle = engine::Log::AddSink(fileSink);
 
         engine::Application app;
+        engine::SceneManager scenes(app);
         engine::Log::Info(engine::Format("Hush started (data folder {0})", dataDir.string()));
         const double frame = 1.0 / 60.0;
         for (int i = 0; i < options.frames && !app.QuitRequested(); ++i) app.Step(frame);
