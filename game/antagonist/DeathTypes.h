@@ -1,0 +1,36 @@
+#pragma once
+// How the player last died, was restored and was carried off; saved with the game state.
+
+#include "engine/json/Enums.h"
+
+namespace MainGame {
+
+enum class DeathType : int { Catch = 0, Steam = 1, Fan = 2 };
+HUSH_ENUM_NAMES(DeathType, Catch, Steam, Fan)
+
+enum class RestoreType : int { Catch = 0, Steam = 1, Fan = 2 };
+HUSH_ENUM_NAMES(RestoreType, Catch, Steam, Fan)
+
+enum class AbductionType : int { Barn = 0, Container = 1, Pit = 2 };
+HUSH_ENUM_NAMES(AbductionType, Barn, Container, Pit)
+
+}  // namespace MainGame
+
+namespace MainGame::AgentAnimator {
+
+// The pose of a catch cutscene.
+enum class CatchPose : int {
+    Catch = 0,
+    Hit = 1,
+    Chock = 2,
+    Sit = 3,
+    Barrel = 4,
+    Locker = 5,
+    Shoulders = 6,
+    ElectricChair = 7,
+    Strangulation = 8,
+    Linking = 9
+};
+HUSH_ENUM_NAMES(CatchPose, Catch, Hit, Chock, Sit, Barrel, Locker, Shoulders, ElectricChair, Strangulation, Linking)
+
+}  // namespace MainGame::AgentAnimator
