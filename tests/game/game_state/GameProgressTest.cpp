@@ -100,7 +100,8 @@ TEST_F(GameProgressTest, CheckpointThenFreshStartLoadsEveryRecordInOrder) {
     EXPECT_TRUE(progress->SavesExists());
     progress->Deserialize();
     EXPECT_EQ(loaded, 1);
-    EXPECT_THAT(log.Messages(), ::testing::Contains("Success loaded MainGame.Serialization.Testing.FakeRecord"));
+    EXPECT_THAT(log.Messages(),
+                ::testing::Contains("Success loaded MainGame.Serialization.Testing.FakeRecord"));
 }
 
 TEST_F(GameProgressTest, ContinueNeedsSavesAndLives) {
@@ -116,11 +117,13 @@ TEST_F(GameProgressTest, ContinueNeedsSavesAndLives) {
 }
 
 TEST_F(GameProgressTest, ClearKeepsTheSelfSavingRecords) {
-    WriteState(R"({"A":"ok","Collectables":"c","CompleteGame":"d","Records":"r","HintsOpening":"h","EggGame":"e"})");
+    WriteState(
+        R"({"A":"ok","Collectables":"c","CompleteGame":"d","Records":"r","HintsOpening":"h","EggGame":"e"})");
     auto progress = Make({"A"});
     progress->Clear();
-    EXPECT_EQ(ReadFile(data.Path() / "state.nq3"),
-              R"({"A":"","Collectables":"c","CompleteGame":"d","Records":"r","HintsOpening":"h","EggGame":"e"})");
+    EXPECT_EQ(
+        ReadFile(data.Path() / "state.nq3"),
+        R"({"A":"","Collectables":"c","CompleteGame":"d","Records":"r","HintsOpening":"h","EggGame":"e"})");
 }
 
 TEST_F(GameProgressTest, UnreadableRecordStopsTheLoadClearsAndKeepsTheOldFile) {
@@ -184,7 +187,8 @@ TEST(JsonSerialize, UntypedRecordsGoThroughTheTypeRegistry) {
     const std::string text = JsonSerialize::SerializeUntyped(records);
     EXPECT_EQ(text, R"({"MainGame.Testing.CartPoint":{"Index":3}})");
     engine::LogCapture log;
-    auto back = JsonSerialize::DeserializeUntyped(R"({"Unknown.Type":{"x":1},"MainGame.Testing.CartPoint":{"Index":5}})");
+    auto back = JsonSerialize::DeserializeUntyped(
+        R"({"Unknown.Type":{"x":1},"MainGame.Testing.CartPoint":{"Index":5}})");
     ASSERT_TRUE(back.Get<CartPoint>());
     EXPECT_EQ(back.Get<CartPoint>()->Index, 5);
     EXPECT_EQ(back.Entries().size(), 1u);

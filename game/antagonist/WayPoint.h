@@ -1,0 +1,18 @@
+#pragma once
+// A group of points of interest in a patrol zone (scene component). While inactive it never yields a point;
+// doors and scene event actions switch it. The points themselves arrive with the patrol.
+
+#include "engine/scene/Component.h"
+
+namespace MainGame::AntagonistBrain {
+
+class WayPoint : public engine::Behaviour {
+public:
+    void SetActive(bool active) { _active = active; }
+    [[nodiscard]] bool Active() const { return _active; }
+
+private:
+    bool _active = true;
+};
+
+}  // namespace MainGame::AntagonistBrain

@@ -1,0 +1,51 @@
+#pragma once
+// Scene event actions that drive a phrase notification: feed it a phrase, start it, stop it. Each answers
+// true.
+
+#include <utility>
+
+#include "engine/scene/Ref.h"
+#include "game/core/events/IEvent.h"
+#include "game/presentation/PhraseNotification.h"
+
+namespace MainGame::Events {
+
+class AddNotificationPhrase final : public IEvent {
+public:
+    AddNotificationPhrase() = default;
+    AddNotificationPhrase(engine::Ref<Presentation::PhraseNotification> notification,
+                          Presentation::PhraseNotification::Phrase phrase)
+        : _notification(notification), _phrase(std::move(phrase)) {}
+
+    bool TryInvoke() override;
+
+private:
+    engine::Ref<Presentation::PhraseNotification> _notification;
+    Presentation::PhraseNotification::Phrase _phrase;
+};
+
+class StartNotification final : public IEvent {
+public:
+    StartNotification() = default;
+    explicit StartNotification(engine::Ref<Presentation::PhraseNotification> notification)
+        : _notification(notification) {}
+
+    bool TryInvoke() override;
+
+private:
+    engine::Ref<Presentation::PhraseNotification> _notification;
+};
+
+class StopNotification final : public IEvent {
+public:
+    StopNotification() = default;
+    explicit StopNotification(engine::Ref<Presentation::PhraseNotification> notification)
+        : _notification(notification) {}
+
+    bool TryInvoke() override;
+
+private:
+    engine::Ref<Presentation::PhraseNotification> _notification;
+};
+
+}  // namespace MainGame::Events

@@ -1,0 +1,55 @@
+#pragma once
+// The tracker of one item instance across scenes: its kind, the scene it lies in, its pose there, the
+// storage spot holding it and the template that spawns it.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/math/Types.h"
+#include "game/game_state/save/ItemsTracking.h"
+
+namespace MainGame::Data::Items {
+
+class ItemSceneTransform {
+public:
+    ItemSceneTransform(const engine::Vector3& position, const engine::Quaternion& rotation, bool canSpawn,
+                       std::string scene, std::string id, std::string itemId, std::string storageId,
+                       std::string path);
+
+    static std::shared_ptr<ItemSceneTransform> CreateTracker(
+        const Serialization::ItemsTracking::SerializeItem& record);
+
+    [[nodiscard]] const engine::Vector3& Position() const { return _position; }
+    [[nodiscard]] const engine::Quaternion& Rotation() const { return _rotation; }
+    // False keeps the tracker without spawning the item: a placeholder that the item respawn can enable.
+    [[nodiscard]] bool CanSpawn() const { return _canSpawn; }
+    // The path of the scene the item lies in.
+    [[nodiscard]] const std::string& Scene() const { return _scene; }
+    // Unique per item instance.
+    [[nodiscard]] const std::string& Id() const { return _id; }
+    // The item kind: the id of the item's entity data.
+    [[nodiscard]] const std::string& ItemId() const { return _itemId; }
+    // The storage spot holding the item, or "".
+    [[nodiscard]] const std::string& StorageId() const { return _storageId; }
+    // The item's template, saved as text; spawning looks it up among the known item templates rather than
+    // opening it as a file.
+    [[nodiscard]] const std::string& Path() const { return _path; }
+
+    // Raises OnSceneChanged even when the scene stays the same.
+    void SetScene(std::string scene);
+
+    engine::Event<ItemSceneTransform&> OnSceneChanged;
+
+private:
+    engine::Vector3 _position;
+    engine::Quaternion _rotation;
+    bool _canSpawn;
+    std::string _scene;
+    std::string _id;
+    std::string _itemId;
+    std::string _storageId;
+    std::string _path;
+};
+
+}  // namespace MainGame::Data::Items

@@ -1,0 +1,90 @@
+#pragma once
+// The registry of every tracked item instance, grouped by item kind: the progress record "Items".
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/di/Lifecycle.h"
+#include "engine/json/JsonValue.h"
+#include "engine/json/RecordFields.h"
+#include "game/game_state/save/SavedVector.h"
+#include "game/game_state/save/Serializers.h"
+
+namespace MainGame::Data::Items {
+class ItemSceneTransform;
+class ItemsDataCollection;
+}  // namespace MainGame::Data::Items
+
+namespace MainGame::Serialization {
+
+class ItemsTracking final : public IProgressSerializer, public engine::IDisposable {
+public:
+    using Tracker = std::shared_ptr<Data::Items::ItemSceneTransform>;
+
+    // One tracker as the record keeps it, property for property.
+    struct SerializeItem {
+        SavedVector3 Position;
+        SavedQuaternion Rotation;
+        bool CanSpawn = false;
+        std::string Scene;
+        std::string Id;
+        std::string ItemId;
+        std::string StorageId;
+        std::string Path;
+
+        static void Describe(engine::RecordFields<SerializeItem>& f) {
+            f.Field("Position", &SerializeItem::Position)
+                .Field("Rotation", &SerializeItem::Rotation)
+                .Field("CanSpawn", &SerializeItem::CanSpawn)
+                .Field("Scene", &SerializeItem::Scene)
+                .Field("Id", &SerializeItem::Id)
+                .Field("ItemId", &SerializeItem::ItemId)
+                .Field("StorageId", &SerializeItem::StorageId)
+                .Field("Path", &SerializeItem::Path);
+        }
+    };
+
+    // `collection`: the initial placement that a new game starts from.
+    explicit ItemsTracking(std::shared_ptr<const Data::Items::ItemsDataCollection> collection);
+    ~ItemsTracking() override;
+    ItemsTracking(const ItemsTracking&) = delete;
+    ItemsTracking& operator=(const ItemsTracking&) = delete;
+
+    [[nodiscard]] std::string Id() const override { return "Items"; }
+
+    // Lists the tracker under its item kind (an already listed tracker is reported and not listed again),
+    // connects it and raises OnItemChanged.
+    void AddItem(const Tracker& tracker);
+    void InvokeItemChanged(const Tracker& tracker);
+
+    // A new game: the registry becomes fresh trackers of the initial placement.
+    void Clear() override;
+    std::string GetSerializedData() override;
+    // A record with "Data" replaces the registry, grouped by kind in record order; a missing or empty text,
+    // or one without "Data", leaves it as it is and still counts as loaded. A text that does not read is a
+    // failed load and changes nothing.
+    bool TryDeserialize(const std::optional<std::string>& json) override;
+    void Dispose() override;
+
+    // Raised when a tracker is added and when a registered tracker changes scene.
+    engine::Event<const Tracker&> OnItemChanged;
+
+private:
+    using Registry = engine::OrderedDictionary<std::vector<Tracker>>;
+
+    // Every tracker in the registry, and only those, reports its scene changes through OnItemChanged.
+    void Replace(Registry registry);
+    void Connect(const Tracker& tracker);
+    void Disconnect(const Tracker& tracker);
+    void DisconnectAll();
+
+    std::shared_ptr<const Data::Items::ItemsDataCollection> _collection;
+    Registry _itemsPositions;
+    std::unordered_map<const Data::Items::ItemSceneTransform*, engine::EventToken> _connections;
+};
+
+}  // namespace MainGame::Serialization
