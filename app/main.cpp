@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/composition/ProjectContext.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         engine::Application app;
         engine::SceneManager scenes(app);
         engine::Log::Info(engine::Format("Hush started (data folder {0})", dataDir.string()));
+        CompositeRoot::ProjectContext project;
+        project.Build();
         const double frame = 1.0 / 60.0;
         for (int i = 0; i < options.frames && !app.QuitRequested(); ++i) app.Step(frame);
         engine::Log::Info(engine::Format("Hush stopped after {0} frames", app.GetClock().frameCount));

@@ -1,0 +1,57 @@
+#pragma once
+// The installer of the project-wide container: every long-lived service of the game, bound once per process
+// in fourteen groups. The order of the groups and of the rows inside them is behaviour: lists of one
+// contract come in binding order, and GameProgress loads, saves and clears its records in that order.
+
+#include <memory>
+
+#include "engine/di/Installer.h"
+
+namespace MainGame::Data::Items {
+class ItemsDataCollection;
+}
+namespace MainGame::Serialization {
+class InteractionsDataSet;
+}
+namespace MainGame::Character {
+class PickupPhrasesConfig;
+}
+
+namespace CompositeRoot {
+
+// The installer's designer data (a null asset is bound as null and fails where it is first used).
+struct BootstrapData {
+    std::shared_ptr<const MainGame::Data::Items::ItemsDataCollection> _itemsData;
+    std::shared_ptr<const MainGame::Serialization::InteractionsDataSet> _interactionsData;
+    std::shared_ptr<const MainGame::Data::Items::ItemsDataCollection> _respawnDataSet;
+    std::shared_ptr<const MainGame::Character::PickupPhrasesConfig> _pickupPhrasesData;
+
+    // Every asset present, with its designers' defaults: what the shipped game starts from.
+    static BootstrapData Defaults();
+};
+
+class BootstrapInstaller final : public engine::Installer {
+public:
+    explicit BootstrapInstaller(BootstrapData data) : _data(std::move(data)) {}
+    void InstallBindings() override;
+
+private:
+    void BindPlatform();
+    void BindSoundsPlayer();
+    void BindSceneTransfer();
+    void BindInput();
+    void BindSerializers();
+    void BindPlot();
+    void BindGameSettings();
+    void BindAds();
+    void BindRate();
+    void BindItemsRespawner();
+    void BindHints();
+    void BindTime();
+    void BindMiniGameModel();
+    void BindGameData();
+
+    BootstrapData _data;
+};
+
+}  // namespace CompositeRoot
