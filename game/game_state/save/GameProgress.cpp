@@ -80,7 +80,11 @@ void GameProgress::Clear() {
 void GameProgress::CheckContinue() { _canContinue = _savesExists && _gameState->Lifes() != 0; }
 
 void GameProgress::Load(ISerializer& serializer) {
-    (void)serializer.TryDeserialize(_generalSerialization->GetData(serializer.Id()));
+    try {
+        (void)serializer.TryDeserialize(_generalSerialization->GetData(serializer.Id()));
+    } catch (const std::exception& error) {
+        engine::Log::Exception(error);
+    }
 }
 
 }  // namespace MainGame::Serialization

@@ -1,0 +1,131 @@
+#include "game/ui/hints/HintsSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
+
+namespace MainGame::Hints {
+
+HintsSystem::HintsSystem(std::shared_ptr<Serialization::HintsSerializer> hintsSerializer,
+                         std::shared_ptr<const Data::Hints::HintDataSet> dataSet,
+                         std::shared_ptr<const PlatformSettings> platformSettings)
+    : _hintsSerializer(std::move(hintsSerializer)),
+      _dataSet(std::move(dataSet)),
+      _platformSettings(std::move(platformSettings)) {
+    _openHintsCount = engine::Preferences::Instance().GetInt(OpenHintsCount, 0);
+}
+
+HintsSystem::~HintsSystem() {
+    Dispose();
+}
+
+void HintsSystem::Dispose() {
+    Unsubscribe();
+}
+
+std::string HintsSystem::GetSerializedData() {
+    engine::Log::Info("Save hints in file");
+    StoreOpenHintsCount(_openHintsCount);
+    std::vector<std::shared_ptr<LinksHintState>> hints;
+    hints.reserve(_hints.size());
+    for (const auto& [id, hint] : _hints) hints.push_back(hint);
+    return _hintsSerializer->GetSerializedData(&hints);
+}
+
+bool HintsSystem::TryDeserialize(const std::optional<std::string>& json) {
+    Unsubscribe();
+    _openHintsCount = engine::Preferences::Instance().GetInt(OpenHintsCount, 0);
+    OnHintsCountUpdate.Invoke(_openHintsCount);
+
+    Serialization::HintsSerializer::HintsDictionary hints;
+    if (!_hintsSerializer->TryDeserialize(json, hints)) {
+        ClearTemporary();
+        return false;
+    }
+    _hints = std::move(hints);
+    Subscribe();
+    return true;
+}
+
+void HintsSystem::Clear() {
+    if (!_platformSettings->IsMobile()) {
+        StoreOpenHintsCount(0);
+        _openHintsCount = 0;
+        OnHintsCountUpdate.Invoke(0);
+        _hintsSerializer->SaveOpening({});
+    }
+    ClearTemporary();
+}
+
+void HintsSystem::ClearTemporary() {
+    Unsubscribe();
+    _hints = _hintsSerializer->CreateHints(_dataSet->GetHints());
+    Subscribe();
+}
+
+void HintsSystem::Subscribe() {
+    for (const auto& [id, hint] : _hints) {
+        auto token = hint->OnVisualizationChanged().Subscribe(
+            [this](IHintState& state) { OnHintUpdated.Invoke(state); });
+        _subscriptions.emplace_back(hint, token);
+    }
+}
+
+void HintsSystem::Unsubscribe() {
+    for (auto& [hint, token] : _subscriptions) hint->OnVisualizationChanged().Unsubscribe(token);
+    _subscriptions.clear();
+}
+
+void HintsSystem::StoreOpenHintsCount(int count) {
+    auto& preferences = engine::Preferences::Instance();
+    preferences.SetInt(OpenHintsCount, count);
+    (void)preferences.Save();
+}
+
+std::shared_ptr<LinksHintState> HintsSystem::Find(const std::string& id) const {
+    auto found = _hints.find(id);
+    return found == _hints.end() ? nullptr : found->second;
+}
+
+std::vector<std::shared_ptr<IExecutableHintState>> HintsSystem::GetHints() const {
+    std::vector<std::shared_ptr<IExecutableHintState>> states;
+    states.reserve(_hints.size());
+    for (const auto& [id, hint] : _hints) states.push_back(hint->HintState());
+    return states;
+}
+
+int HintsSystem::GetCompletedHintsNumber() const {
+    int completed = 0;
+    for (const auto& [id, hint] : _hints) completed += hint->HintState()->Done() ? 1 : 0;
+    return completed;
+}
+
+bool HintsSystem::IsCompleted(const std::string& id) const {
+    auto hint = Find(id);
+    return hint && hint->HintState()->Done();
+}
+
+void HintsSystem::SetCompleted(const std::string& id) {
+    auto hint = Find(id);
+    if (!hint || hint->HintState()->Done()) return;
+    hint->SetCompleted(true);
+    OnHintDone.Invoke(*hint);
+}
+
+void HintsSystem::SetVisualizationType(const Data::Hints::HintDataSet& dataSet,
+                                       Hints::VisualizationType type) {
+    for (const auto& data : dataSet.GetHints()) {
+        if (!data) continue;
+        if (auto hint = Find(data->Id())) hint->HintState()->SetVisualizationType(type);
+    }
+    OnHintsUpdated.Invoke();
+}
+
+void HintsSystem::SetVisualizationType(const VisualizationMap& types) {
+    for (const auto& [data, type] : types) {
+        if (!data) continue;
+        if (auto hint = Find(data->Id())) hint->HintState()->SetVisualizationType(type);
+    }
+    OnHintsUpdated.Invoke();
+}
+
+}  // namespace MainGame::Hints

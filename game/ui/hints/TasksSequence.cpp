@@ -1,0 +1,122 @@
+#include "game/ui/hints/TasksSequence.h"
+
+#include "game/game_state/save/JsonSerialize.h"
+#include "game/game_state/save/Wrapper.h"
+
+namespace MainGame::Hints {
+
+using Serialization::JsonSerialize;
+using Serialization::Wrapper;
+using Records = Wrapper<std::vector<TasksSerializedData>>;
+
+TasksSequence::TasksSequence(std::shared_ptr<const TaskHintFactory> factory,
+                             std::shared_ptr<HintsSystem> hintsSystem,
+                             std::vector<std::shared_ptr<const TaskData>> configs)
+    : _factory(std::move(factory)), _hintsSystem(std::move(hintsSystem)), _configs(std::move(configs)) {
+    _hintDone = _hintsSystem->OnHintDone.Subscribe([this](IHintState&) { OnHintDone(); });
+}
+
+TasksSequence::~TasksSequence() {
+    Dispose();
+}
+
+void TasksSequence::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    RemoveNodes();
+    _hintsSystem->OnHintDone.Unsubscribe(_hintDone);
+}
+
+std::string TasksSequence::GetSerializedData() {
+    Records records;
+    for (const auto& node : _tasks) {
+        for (const auto& task : node->Tasks())
+            records.Data.push_back(TasksSerializedData{task->Id(), task->Completed()});
+    }
+    return JsonSerialize::Serialize(records);
+}
+
+bool TasksSequence::TryDeserialize(const std::optional<std::string>& json) {
+    if (!json || json->empty()) return false;
+    // A missing "Data" and a null one both leave the optional empty.
+    const auto records =
+        JsonSerialize::Deserialize<Wrapper<std::optional<std::vector<TasksSerializedData>>>>(json);
+    if (!records.Data) return false;
+
+    RemoveNodes();
+    TaskHintNode::SavedTasks saved;
+    for (const auto& record : *records.Data) saved[record.Id] = record;
+    for (const auto& config : _configs) AddNode(std::make_shared<TaskHintNode>(*_factory, config, saved));
+    UpdateIndex();
+    return true;
+}
+
+void TasksSequence::Clear() {
+    RemoveNodes();
+    for (const auto& config : _configs) AddNode(std::make_shared<TaskHintNode>(*_factory, config));
+    _currentTaskIndex = 0;
+}
+
+void TasksSequence::AddNode(std::shared_ptr<TaskHintNode> node) {
+    TaskHintNode* raw = node.get();
+    NodeSubscription subscription{node, {}, {}};
+    subscription.completed = node->OnCompleted.Subscribe([this, raw] { OnTaskNodeCompleted(*raw); });
+    subscription.subTaskChanged = node->OnSubTaskChanged.Subscribe([this, raw] { OnSubTaskCompleted(*raw); });
+    _subscriptions.push_back(std::move(subscription));
+    _tasks.push_back(std::move(node));
+}
+
+void TasksSequence::RemoveNodes() {
+    for (auto& subscription : _subscriptions) {
+        subscription.node->OnCompleted.Unsubscribe(subscription.completed);
+        subscription.node->OnSubTaskChanged.Unsubscribe(subscription.subTaskChanged);
+    }
+    _subscriptions.clear();
+    _tasks.clear();
+}
+
+void TasksSequence::UpdateIndex() {
+    for (int i = 0; i < static_cast<int>(_tasks.size()); ++i) {
+        if (!_tasks[i]->Completed()) {
+            _currentTaskIndex = i;
+            return;
+        }
+    }
+    _currentTaskIndex = static_cast<int>(_tasks.size()) - 1;
+}
+
+bool TasksSequence::IsCurrent(const TaskHintNode& node) const {
+    return _currentTaskIndex >= 0 && _currentTaskIndex < static_cast<int>(_tasks.size()) &&
+           _tasks[_currentTaskIndex].get() == &node;
+}
+
+void TasksSequence::OnSubTaskCompleted(const TaskHintNode& node) {
+    if (!IsCurrent(node)) return;
+    _currentTaskOpened = false;
+    OnTaskChanged.Invoke();
+}
+
+void TasksSequence::OnTaskNodeCompleted(const TaskHintNode& node) {
+    if (!IsCurrent(node)) return;
+    _currentTaskOpened = false;
+    UpdateIndex();
+    OnTaskChanged.Invoke();
+}
+
+void TasksSequence::OnBlueprintAddedToWorkbench(const Items::BlueprintConfig& blueprint) {
+    // A node may be replaced by a load inside a notification; walk a copy.
+    const auto tasks = _tasks;
+    for (const auto& node : tasks) node->OnBlueprintAddedToWorkbench(blueprint);
+}
+
+void TasksSequence::OnHintDone() {
+    const auto tasks = _tasks;
+    for (const auto& node : tasks) node->OnHintDone();
+}
+
+void TasksSequence::OpenCurrentTask() {
+    _currentTaskOpened = true;
+    OnTaskChanged.Invoke();
+}
+
+}  // namespace MainGame::Hints

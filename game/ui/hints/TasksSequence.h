@@ -1,0 +1,71 @@
+#pragma once
+// The ordered task list that tells the player what to do next; the first unfinished sub-task of the first
+// unfinished task is the current one. Saved with the progress as "CurrentTask".
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/di/Lifecycle.h"
+#include "game/game_state/save/Serializers.h"
+#include "game/items/BlueprintConfig.h"
+#include "game/ui/hints/HintsSystem.h"
+#include "game/ui/hints/TaskData.h"
+#include "game/ui/hints/TaskHint.h"
+#include "game/ui/hints/TaskHintNode.h"
+
+namespace MainGame::Hints {
+
+class TasksSequence final : public Serialization::IProgressSerializer, public engine::IDisposable {
+public:
+    TasksSequence(std::shared_ptr<const TaskHintFactory> factory, std::shared_ptr<HintsSystem> hintsSystem,
+                  std::vector<std::shared_ptr<const TaskData>> configs);
+    ~TasksSequence() override;
+
+    [[nodiscard]] std::string Id() const override { return "CurrentTask"; }
+    // Every sub-task of every task, in order.
+    std::string GetSerializedData() override;
+    // False for a missing or empty text or one without "Data"; otherwise the tasks are rebuilt from it.
+    bool TryDeserialize(const std::optional<std::string>& json) override;
+    // New tasks, the first current; whether the current task was opened is kept.
+    void Clear() override;
+    void Dispose() override;
+
+    void OnBlueprintAddedToWorkbench(const Items::BlueprintConfig& blueprint);
+    void OnHintDone();
+    void OpenCurrentTask();
+
+    [[nodiscard]] bool CurrentTaskOpened() const { return _currentTaskOpened; }
+    [[nodiscard]] int CurrentTaskIndex() const { return _currentTaskIndex; }
+    [[nodiscard]] const std::vector<std::shared_ptr<TaskHintNode>>& Tasks() const { return _tasks; }
+
+    engine::Event<> OnTaskChanged;
+
+private:
+    struct NodeSubscription {
+        std::shared_ptr<TaskHintNode> node;
+        engine::EventToken completed;
+        engine::EventToken subTaskChanged;
+    };
+
+    void AddNode(std::shared_ptr<TaskHintNode> node);
+    void RemoveNodes();
+    void UpdateIndex();
+    void OnSubTaskCompleted(const TaskHintNode& node);
+    void OnTaskNodeCompleted(const TaskHintNode& node);
+    [[nodiscard]] bool IsCurrent(const TaskHintNode& node) const;
+
+    std::shared_ptr<const TaskHintFactory> _factory;
+    std::shared_ptr<HintsSystem> _hintsSystem;
+    std::vector<std::shared_ptr<const TaskData>> _configs;
+    engine::EventToken _hintDone;
+    std::vector<NodeSubscription> _subscriptions;
+    std::vector<std::shared_ptr<TaskHintNode>> _tasks;
+    int _currentTaskIndex = 0;
+    bool _currentTaskOpened = false;
+    bool _disposed = false;
+};
+
+}  // namespace MainGame::Hints

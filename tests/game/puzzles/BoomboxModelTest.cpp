@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Exception.h"
+#include "engine/core/Log.h"
+#include "game/puzzles/BoomboxModel.h"
+
+using MainGame::Puzzles::BoomboxModel;
+using MainGame::Puzzles::TapeConfig;
+
+namespace {
+
+std::vector<std::shared_ptr<const TapeConfig>> Tapes() {
+    return {std::make_shared<TapeConfig>(TapeConfig{"a"}), std::make_shared<TapeConfig>(TapeConfig{"b"}),
+            std::make_shared<TapeConfig>(TapeConfig{"c"})};
+}
+
+}  // namespace
+
+TEST(BoomboxModel, RecordIsTheTapeIdsThenTheLastPlayedIndex) {
+    const auto tapes = Tapes();
+    BoomboxModel model(tapes);
+    model.Clear();
+    EXPECT_EQ(model.GetSerializedData(), R"({"ActiveTapes":[],"CurrentTapeIndex":-1})");
+
+    model.ActivateTape(tapes[0]);
+    model.ActivateTape(tapes[1]);
+    model.ActivateTape(tapes[0]);  // already in the collection
+    EXPECT_EQ(model.SelectNextTape()->Id, "a");
+    const std::string text = model.GetSerializedData();
+    EXPECT_EQ(text, R"({"ActiveTapes":["a","b"],"CurrentTapeIndex":0})");
+
+    BoomboxModel loaded(tapes);
+    ASSERT_TRUE(loaded.TryDeserialize(text));
+    EXPECT_EQ(loaded.GetSerializedData(), text);
+    EXPECT_EQ(loaded.SelectNextTape()->Id, "b");
+    EXPECT_EQ(loaded.SelectNextTape()->Id, "a");
+}
+
+TEST(BoomboxModel, LoadResults) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;
+        bool loaded;
+        std::size_t tapes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, false, 0, nullptr},
+        {"empty", "", false, 0, nullptr},
+        {"two tapes", R"({"ActiveTapes":["c","a"],"CurrentTapeIndex":1})", true, 2, nullptr},
+        {"a tape that no longer exists", R"({"ActiveTapes":["a","gone","b"],"CurrentTapeIndex":1})", false, 1,
+         "Tape config gone could not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        BoomboxModel model(Tapes());
+        model.Clear();
+        EXPECT_EQ(model.TryDeserialize(c.text), c.loaded);
+        EXPECT_EQ(model.ActiveTapes().size(), c.tapes);
+        if (c.error) {
+            EXPECT_EQ(log.Messages(engine::LogType::Error), std::vector<std::string>{c.error});
+        } else {
+            EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+        }
+    }
+}
+
+TEST(BoomboxModel, TwoTapesWithOneIdAreRefused) {
+    auto tapes = Tapes();
+    tapes.push_back(std::make_shared<TapeConfig>(TapeConfig{"b"}));
+    EXPECT_THROW(BoomboxModel{tapes}, engine::ArgumentException);
+}
