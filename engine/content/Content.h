@@ -1,0 +1,187 @@
+#pragma once
+// Designer data: configuration assets, object templates and scenes, read as JSON from one content root (the
+// game's <source>/content, a test's tests/content), each kind in its folder and named by a resources path
+// (ResourcePath.h) without the extension:
+//
+//   assets/<path>.json      one asset; "type" names its registered type, the other members are its fields:
+//                           {"type": "EntityData", "_name": "Door", "_iconColor": [1, 0.5, 0, 1]}
+//   templates/<path>.json   one object (below)
+//   scenes/<path>.json      an array of objects: the scene's root objects, in order
+//
+// An object (every member optional; an unknown member is an error):
+//   {
+//     "name": "Door", "tag": "Untagged", "layer": "Interaction", "active": true,
+//     "transform": {"position": [0, 0, 2], "rotation": [0, 90, 0], "scale": [1, 1, 1]},
+//     "components": [
+//       {"type": "OpenInteraction", "enabled": true, "_openDuration": 0.5, "_door": "Door/Hinge:Transform"}
+//     ],
+//     "children": [{"name": "Hinge"}]
+//   }
+// The layer goes by name (Layers::Define names the project's layers first); rotation is Euler angles in
+// degrees. A component is its registered type name, "enabled" for behaviours, and its fields as Fields.h
+// writes them. Refs are paths inside the same file, so a template cannot point into a scene.
+//
+// Every error in a file (unknown type, field or layer, a value of the wrong kind, a ref to nothing, a missing
+// file, malformed JSON) is a ContentException naming the file and the JSON path:
+//   ".../tests/content/templates/broken.json: $.components[1]._openDuration: expected a number, found a
+//   string"
+//
+// Types register once, at start-up, before any content is read:
+//   engine::Content::RegisterComponent<OpenInteraction>("OpenInteraction");
+//   engine::Content::RegisterAsset<EntityData, IEntityData>("EntityData");   // loadable as either
+// Registration is explicit rather than by static registrars, which a static library drops unseen.
+//
+// Main thread only. Assets and templates are cached by path until SetRoot or ClearCache.
+
+#include <concepts>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/content/Fields.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/di/Resolver.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+class Container;
+class Scene;
+
+// A component type the files can name.
+struct ComponentType {
+    std::string name;
+    const std::type_info* type = nullptr;
+    bool behaviour = false;
+    Component& (*add)(GameObject& object) = nullptr;
+    // Reads the component's object (its "type" and "enabled" aside) into `owner`, or only checks it when
+    // null.
+    void (*read)(Component* owner, const JsonValue& in, FieldReader& reader,
+                 std::string_view typeName) = nullptr;
+    void* (*self)(Component& component) = nullptr;  // the T object, which the injector expects
+    Injector injector;                              // empty when T has no Construct/Inject
+};
+
+// An asset type the files can name.
+struct AssetType {
+    struct View {
+        const std::type_info* type;
+        std::shared_ptr<const void> (*cast)(const std::shared_ptr<const void>& asset);
+    };
+    std::string name;
+    const std::type_info* type = nullptr;
+    std::shared_ptr<const void> (*read)(const JsonValue& in, FieldReader& reader,
+                                        std::string_view typeName) = nullptr;
+    std::vector<View> views;  // the type itself first, then the bases it is loadable as
+};
+
+class Content {
+public:
+    // T: a default-constructible component with a public static Describe(engine::Fields<T>&) (or no fields).
+    // The name is what files write in "type". Registering the same type under the same name again does
+    // nothing; a name or type already taken otherwise throws InvalidOperationException.
+    template <class T>
+    static void RegisterComponent(std::string name);
+    // T: a default-constructible class with Describe(engine::Fields<T>&); Views: bases of T that
+    // LoadAsset and asset fields may ask for.
+    template <class T, class... Views>
+    static void RegisterAsset(std::string name);
+    [[nodiscard]] static const ComponentType* FindComponentType(std::string_view name);
+    [[nodiscard]] static const AssetType* FindAssetType(std::string_view name);
+
+    // The folder that holds assets/, templates/ and scenes/. Clears the caches.
+    static void SetRoot(const std::filesystem::path& root);
+    [[nodiscard]] static const std::filesystem::path& Root();
+    static void ClearCache();
+
+    // The asset at content/assets/<path>.json, read on first use and shared afterwards. Throws
+    // ContentException for a bad path, a bad file, or an asset that is neither a T nor registered as one.
+    template <class T>
+    static std::shared_ptr<const T> LoadAsset(std::string_view path) {
+        return std::static_pointer_cast<const T>(LoadAssetView(path, typeid(T)));
+    }
+    // The template at content/templates/<path>.json, checked and cached on first use.
+    static std::shared_ptr<const ObjectTemplate> LoadTemplate(std::string_view path);
+
+    // A new hierarchy built from the template, named "<name>(Clone)": under `parent` with the template's
+    // local pose, else a root of the active scene at the template's pose (or at `position`/`rotation`, world
+    // space). Before anything of it wakes, every ref points into the new hierarchy and, with a container,
+    // every component with an injection method has had it called. Then it becomes active as the template
+    // says, so Awake/OnEnable run before this returns. On an error nothing is left in the scene.
+    static GameObject& Instantiate(const ObjectTemplate& original, Transform* parent = nullptr,
+                                   Container* container = nullptr);
+    static GameObject& Instantiate(const ObjectTemplate& original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr,
+                                   Container* container = nullptr);
+
+    // Builds the scene file content/scenes/<path>.json into `scene` the same way, refs across its root
+    // objects resolved, and returns the roots in file order. Nothing is cached: the file is read each time.
+    static std::vector<GameObject*> LoadSceneInto(std::string_view path, Scene& scene,
+                                                  Container* container = nullptr);
+    // True when content/scenes/<path>.json exists (false for a bad path).
+    [[nodiscard]] static bool SceneExists(std::string_view path);
+
+private:
+    friend class FieldReader;
+    static void AddComponentType(ComponentType type, const std::vector<std::string>& fieldNames);
+    static void AddAssetType(AssetType type, const std::vector<std::string>& fieldNames);
+    static std::shared_ptr<const void> LoadAssetView(std::string_view path, const std::type_info& view);
+
+    template <class T>
+    static std::vector<std::string> FieldNames() {
+        std::vector<std::string> names;
+        for (const auto& entry : Fields<T>::Of().Entries()) names.push_back(entry.name);
+        return names;
+    }
+};
+
+template <class T>
+void Content::RegisterComponent(std::string name) {
+    static_assert(std::derived_from<T, Component>, "RegisterComponent needs a component type");
+    static_assert(!std::is_same_v<T, Transform>, "every object has its Transform; files write \"transform\"");
+    static_assert(std::is_default_constructible_v<T> && !std::is_abstract_v<T>,
+                  "a component built from content needs a default constructor");
+    ComponentType type;
+    type.name = std::move(name);
+    type.type = &typeid(T);
+    type.behaviour = std::is_base_of_v<Behaviour, T>;
+    type.add = [](GameObject& object) -> Component& { return object.AddComponent<T>(); };
+    type.read = [](Component* owner, const JsonValue& in, FieldReader& reader, std::string_view typeName) {
+        content_detail::ReadObjectFields<T>(owner ? static_cast<T*>(owner) : nullptr, in, reader, typeName,
+                                            {"type", "enabled"});
+    };
+    type.self = [](Component& component) -> void* { return static_cast<T*>(&component); };
+    type.injector = InjectorFor<T>();
+    AddComponentType(std::move(type), FieldNames<T>());
+}
+
+template <class T, class... Views>
+void Content::RegisterAsset(std::string name) {
+    static_assert(std::is_class_v<T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>,
+                  "an asset type needs a default constructor");
+    static_assert((std::is_convertible_v<const T*, const Views*> && ...),
+                  "each view must be a public base of the asset type");
+    AssetType type;
+    type.name = std::move(name);
+    type.type = &typeid(T);
+    type.read = [](const JsonValue& in, FieldReader& reader, std::string_view typeName) {
+        auto asset = std::make_shared<T>();
+        content_detail::ReadObjectFields<T>(asset.get(), in, reader, typeName, {"type"});
+        return std::shared_ptr<const void>(std::shared_ptr<const T>(std::move(asset)));
+    };
+    type.views.push_back({&typeid(T), [](const std::shared_ptr<const void>& asset) { return asset; }});
+    (type.views.push_back({&typeid(Views),
+                           [](const std::shared_ptr<const void>& asset) {
+                               // The pointer to the base subobject, sharing the asset's ownership.
+                               std::shared_ptr<const Views> view = std::static_pointer_cast<const T>(asset);
+                               return std::shared_ptr<const void>(view);
+                           }}),
+     ...);
+    AddAssetType(std::move(type), FieldNames<T>());
+}
+
+}  // namespace engine
