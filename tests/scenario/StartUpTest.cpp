@@ -26,3 +26,24 @@ TEST(StartUp, RefusesUnknownArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartUp, TwoRunsOnOneDataFolderKeepTheStateFile) {
+    hush_test::TempDataFolder data;
+    const std::string fresh =
+        R"({"Satables":"","Items":"","Interactions":"","Transportables":"","CrossSceneSave":"","Workbench":"",)"
+        R"("PickupPhrases":"","Boombox":"","Traps":"","SceneStates":"","GameState":"","StatesExtension":"",)"
+        R"("Hints":"","CurrentTask":"","GameTime":"","MiniGame":""})";
+    auto first = RunHush({"--data-dir", data.Path().string(), "--frames", "10"});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_THAT(first.output, HasSubstr("Cannot load MainGame.Serialization.StateSerializer"));
+    EXPECT_EQ(ReadAll(data.Path() / "state.nq3"), fresh);
+
+    auto second = RunHush({"--data-dir", data.Path().string(), "--frames", "10"});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(ReadAll(data.Path() / "state.nq3"), fresh);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "state.nq3.bad")) << "an empty record is not unreadable";
+}
+
+}  // namespace

@@ -1,7 +1,25 @@
 #include "game/core/composition/BootstrapInstaller.h"
 
 #include "engine/di/Lifecycle.h"
+#include "game/core/PlatformSettings.h"
 #include "game/core/RespawnItems.h"
+#include "game/items/BackpackModel.h"
+#include "game/items/BlueprintConfig.h"
+#include "game/items/BlueprintsFactory.h"
+#include "game/items/MiniGameRecord.h"
+#include "game/items/WorkbenchModel.h"
+#include "game/puzzles/BoomboxModel.h"
+#include "game/puzzles/PipesMiniGameConfig.h"
+#include "game/puzzles/PipesMiniGameModel.h"
+#include "game/puzzles/TapeConfig.h"
+#include "game/ui/feedback/StatesExtension.h"
+#include "game/ui/hints/HintData.h"
+#include "game/ui/hints/HintsLocker.h"
+#include "game/ui/hints/HintsSerializer.h"
+#include "game/ui/hints/HintsSystem.h"
+#include "game/ui/hints/TaskData.h"
+#include "game/ui/hints/TaskHint.h"
+#include "game/ui/hints/TasksSequence.h"
 #include "game/game_state/ClearTimeCounter.h"
 #include "game/game_state/GameEnder.h"
 #include "game/game_state/GameState.h"
@@ -22,6 +40,7 @@ namespace CompositeRoot {
 
 using namespace MainGame;
 using namespace MainGame::Serialization;
+using ::PlatformSettings;
 using engine::IDisposable;
 using engine::Resolver;
 
@@ -31,6 +50,11 @@ BootstrapData BootstrapData::Defaults() {
     data._interactionsData = std::make_shared<InteractionsDataSet>();
     data._respawnDataSet = std::make_shared<Data::Items::ItemsDataCollection>();
     data._pickupPhrasesData = std::make_shared<Character::PickupPhrasesConfig>();
+    data._platformSettings = std::make_shared<PlatformSettings>();
+    data._workbenchData = std::make_shared<Items::WorkbenchConfig>();
+    data._hintsData = std::make_shared<Data::Hints::HintDataSet>();
+    data._lockHintsData = std::make_shared<Data::Hints::HintDataSet>();
+    data._miniGameConfig = std::make_shared<Puzzles::PipesMiniGameConfig>();
     return data;
 }
 
@@ -51,7 +75,9 @@ void BootstrapInstaller::InstallBindings() {
     BindGameData();
 }
 
-void BootstrapInstaller::BindPlatform() {}
+void BootstrapInstaller::BindPlatform() {
+    Bind<PlatformSettings>().AsSingle().FromInstance(std::const_pointer_cast<PlatformSettings>(_data._platformSettings));
+}
 void BootstrapInstaller::BindSoundsPlayer() {}
 void BootstrapInstaller::BindSceneTransfer() {}
 void BootstrapInstaller::BindInput() {}
@@ -73,6 +99,12 @@ void BootstrapInstaller::BindSerializers() {
         .AsSingle()
         .FromFactory([interactions](Resolver&) { return std::make_shared<ActiveCrossSceneInteractables>(interactions); });
     Bind<TransportableTracking>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle();
+    auto hintsData = _data._hintsData;
+    Bind<HintsSerializer>().AsSingle().FromFactory([hintsData](Resolver& r) {
+        auto interactions = r.Resolve<ActiveCrossSceneInteractables>();
+        auto store = r.Resolve<GeneralSerializationData>();
+        return std::make_shared<HintsSerializer>(hintsData, std::move(interactions), std::move(store));
+    });
     Bind<CrossSceneProgress>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
         .AsSingle()
@@ -92,11 +124,30 @@ void BootstrapInstaller::BindSerializers() {
             return std::make_shared<GameProgress>(std::move(serializers), std::move(clearables), std::move(store),
                                                   std::move(gameState), std::move(gameEnder));
         });
+    Bind<Items::MiniGameRecord>().WithInterfaces<ISerializer, IDisposable>().AsSingle().FromFactory([](Resolver& r) {
+        return std::make_shared<Items::MiniGameRecord>(r.Resolve<GeneralSerializationData>());
+    });
+    auto workbench = _data._workbenchData;
+    Bind<Items::WorkbenchModel>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
+        .AsSingle()
+        .FromFactory([workbench](Resolver& r) {
+            return std::make_shared<Items::WorkbenchModel>(r.Resolve<Items::BlueprintsFactory>(), workbench);
+        });
+    auto blueprints = _data._blueprints;
+    Bind<Items::BlueprintsFactory>().AsSingle().FromFactory(
+        [blueprints](Resolver&) { return std::make_shared<Items::BlueprintsFactory>(blueprints); });
     auto phrases = _data._pickupPhrasesData;
     Bind<Character::PickupPhrasesSerializer>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
         .AsSingle()
         .FromFactory([phrases](Resolver&) { return std::make_shared<Character::PickupPhrasesSerializer>(phrases); });
+    auto tapes = _data._tapes;
+    Bind<Puzzles::BoomboxModel>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
+        .AsSingle()
+        .FromFactory([tapes](Resolver&) { return std::make_shared<Puzzles::BoomboxModel>(tapes); });
+    Bind<Items::BackpackModel>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle();
 }
 
 void BootstrapInstaller::BindPlot() {
@@ -105,6 +156,7 @@ void BootstrapInstaller::BindPlot() {
 
 void BootstrapInstaller::BindGameSettings() {
     Bind<GameState>().WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>().AsSingle().NonLazy();
+    Bind<StatesExtension>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle().NonLazy();
     Bind<GameEnder>().AsSingle().NonLazy();
 }
 
@@ -118,13 +170,46 @@ void BootstrapInstaller::BindItemsRespawner() {
     });
 }
 
-void BootstrapInstaller::BindHints() {}
+void BootstrapInstaller::BindHints() {
+    auto hintsData = _data._hintsData;
+    Bind<Hints::HintsSystem>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([hintsData](Resolver& r) {
+            auto serializer = r.Resolve<HintsSerializer>();
+            auto platform = r.Resolve<PlatformSettings>();
+            return std::make_shared<Hints::HintsSystem>(std::move(serializer), hintsData, std::move(platform));
+        });
+    auto lockData = _data._lockHintsData;
+    Bind<Hints::HintsLocker>().WithInterfaces<IClearable>().AsSingle().NonLazy().FromFactory([lockData](Resolver& r) {
+        return std::make_shared<Hints::HintsLocker>(r.Resolve<Hints::HintsSystem>(), lockData);
+    });
+    Bind<Hints::TaskHintFactory>().AsSingle().FromFactory(
+        [](Resolver& r) { return std::make_shared<Hints::TaskHintFactory>(r.Resolve<Hints::HintsSystem>()); });
+    auto tasks = _data._tasks;
+    Bind<Hints::TasksSequence>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([tasks](Resolver& r) {
+            auto factory = r.Resolve<Hints::TaskHintFactory>();
+            auto hints = r.Resolve<Hints::HintsSystem>();
+            return std::make_shared<Hints::TasksSequence>(std::move(factory), std::move(hints), tasks);
+        });
+}
 
 void BootstrapInstaller::BindTime() {
     Bind<ClearTimeCounter>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle();
 }
 
-void BootstrapInstaller::BindMiniGameModel() {}
+void BootstrapInstaller::BindMiniGameModel() {
+    auto config = _data._miniGameConfig;
+    Bind<Puzzles::PipesMiniGameModel>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
+        .AsSingle()
+        .FromFactory([config](Resolver&) { return std::make_shared<Puzzles::PipesMiniGameModel>(config); });
+}
 void BootstrapInstaller::BindGameData() {}
 
 }  // namespace CompositeRoot

@@ -4,6 +4,7 @@
 // contract come in binding order, and GameProgress loads, saves and clears its records in that order.
 
 #include <memory>
+#include <vector>
 
 #include "engine/di/Installer.h"
 
@@ -17,6 +18,22 @@ namespace MainGame::Character {
 class PickupPhrasesConfig;
 }
 
+class PlatformSettings;
+namespace MainGame::Items {
+struct WorkbenchConfig;
+class BlueprintConfig;
+}
+namespace MainGame::Puzzles {
+struct PipesMiniGameConfig;
+struct TapeConfig;
+}
+namespace MainGame::Data::Hints {
+struct HintDataSet;
+}
+namespace MainGame::Hints {
+struct TaskData;
+}
+
 namespace CompositeRoot {
 
 // The installer's designer data (a null asset is bound as null and fails where it is first used).
@@ -25,6 +42,14 @@ struct BootstrapData {
     std::shared_ptr<const MainGame::Serialization::InteractionsDataSet> _interactionsData;
     std::shared_ptr<const MainGame::Data::Items::ItemsDataCollection> _respawnDataSet;
     std::shared_ptr<const MainGame::Character::PickupPhrasesConfig> _pickupPhrasesData;
+    std::shared_ptr<const ::PlatformSettings> _platformSettings;
+    std::shared_ptr<const MainGame::Items::WorkbenchConfig> _workbenchData;
+    std::vector<std::shared_ptr<const MainGame::Items::BlueprintConfig>> _blueprints;  // the "Craft" folder
+    std::vector<std::shared_ptr<const MainGame::Puzzles::TapeConfig>> _tapes;          // the "BoomboxTapes" folder
+    std::shared_ptr<const MainGame::Data::Hints::HintDataSet> _hintsData;
+    std::shared_ptr<const MainGame::Data::Hints::HintDataSet> _lockHintsData;
+    std::vector<std::shared_ptr<const MainGame::Hints::TaskData>> _tasks;
+    std::shared_ptr<const MainGame::Puzzles::PipesMiniGameConfig> _miniGameConfig;
 
     // Every asset present, with its designers' defaults: what the shipped game starts from.
     static BootstrapData Defaults();
