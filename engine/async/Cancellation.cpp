@@ -22,12 +22,6 @@ void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) throw OperationCanceledException();
 }
 
-bool CancellationToken::Link(CancellationNode& node) const {
-    if (!_state || _state->disposed) return false;
-    _state->Link(node);
-    return true;
-}
-
 CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
     if (!_state) return {};
     if (_state->cancelled) {

@@ -125,7 +125,11 @@ public:
     [[nodiscard]] CancellationRegistration Register(std::function<void()> callback) const;
     // The allocation-free form for waits: `node` must stay alive, or be unlinked, until the state is done with
     // it. Returns false (and links nothing) when the token can never be cancelled or its source was disposed.
-    bool Link(CancellationNode& node) const;
+    bool Link(CancellationNode& node) const {
+        if (!_state || _state->disposed) return false;
+        _state->Link(node);
+        return true;
+    }
 
     friend bool operator==(const CancellationToken& a, const CancellationToken& b) { return a._state == b._state; }
 

@@ -62,8 +62,8 @@ protected:
     void Arm(const Clock& clock);
 
     struct CancelLink : CancellationNode {
-        WaitAwaiter* owner = nullptr;
-        Scheduler* scheduler = nullptr;
+        WaitAwaiter* owner;  // both set before the node is linked
+        Scheduler* scheduler;
         CancelLink() {
             invoke = [](CancellationNode& node) {
                 auto& self = static_cast<CancelLink&>(node);

@@ -34,15 +34,15 @@ static bool PredicateReady(WaitNode& node) {
 }
 
 inline bool Scheduler::Ready(WaitNode& node, const Clock& clock) {
-    const bool laterFrame = clock.frameCount > node.frame;
     const bool fixed = node.timing == Timing::FixedUpdate;
     switch (node.kind) {
         case WaitKind::NextRun: return true;
-        case WaitKind::NextFrame: return laterFrame;
+        case WaitKind::NextFrame: return clock.frameCount > node.frame;
         case WaitKind::Frames: return clock.frameCount >= node.frame;
-        case WaitKind::ScaledTime: return laterFrame && (fixed ? clock.fixedTime : clock.time) >= node.target;
-        case WaitKind::UnscaledTime: return laterFrame && clock.unscaledTime >= node.target;
-        case WaitKind::RealTime: return laterFrame && clock.realtimeSinceStartup >= node.target;
+        case WaitKind::ScaledTime:
+            return clock.frameCount > node.frame && (fixed ? clock.fixedTime : clock.time) >= node.target;
+        case WaitKind::UnscaledTime: return clock.frameCount > node.frame && clock.unscaledTime >= node.target;
+        case WaitKind::RealTime: return clock.frameCount > node.frame && clock.realtimeSinceStartup >= node.target;
         case WaitKind::Predicate: return PredicateReady(node);
     }
     return true;

@@ -31,13 +31,14 @@ struct WaitNode {
     std::coroutine_handle<> handle;
     WaitKind kind = WaitKind::NextRun;
     Timing timing = Timing::Update;
-    double target = 0;
-    std::int64_t frame = 0;  // the frame the wait started in (or, for Frames, the frame to reach)
-    bool (*predicate)(void*) = nullptr;
-    void* predicateState = nullptr;
     bool predicateValue = true;
-    bool aborted = false;                  // resumed by cancellation or shutdown instead of completing
-    std::exception_ptr* error = nullptr;   // where a throwing predicate's error goes (Predicate only)
+    bool aborted = false;  // resumed by cancellation or shutdown instead of completing
+    // Set by the awaiter for the kinds that read them (left unset otherwise: a wait is a hot path).
+    std::int64_t frame;     // the frame the wait started in (or, for Frames, the frame to reach)
+    double target;          // the clock value to reach (time kinds)
+    bool (*predicate)(void*);
+    void* predicateState;
+    std::exception_ptr* error;  // where a throwing predicate's error goes (Predicate only)
 
     [[nodiscard]] bool Linked() const { return next != nullptr; }
 };
