@@ -12,17 +12,19 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/PlatformSettings.h"
 #include "game/core/composition/ProjectContext.h"
 
 namespace {
 
 struct Options {
     std::optional<std::string> dataDir;
+    std::optional<Platforms> platform;
     int frames = 300;
 };
 
 void Usage() {
-    std::fprintf(stderr, "usage: hush [--data-dir DIR] [--frames N]\n");
+    std::fprintf(stderr, "usage: hush [--data-dir DIR] [--frames N] [--platform pc|mobile|console]\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& options) {
@@ -40,6 +42,20 @@ bool ParseArgs(int argc, char** argv, Options& options) {
             long n = std::strtol(v, &end, 10);
             if (*end != '\0' || n < 0 || n > 100000000) return false;
             options.frames = static_cast<int>(n);
+        } else if (arg == "--platform") {
+            const char* v = value();
+            if (!v) return false;
+            const std::string_view name = v;
+            if (name == "pc") {
+                options.platform = Platforms::PC;
+            } else if (name == "mobile") {
+                options.platform = Platforms::Mobile;
+            } else if (name == "console") {
+                options.platform = Platforms::Console;
+            } else {
+                std::fprintf(stderr, "hush: unknown platform %s\n", v);
+                return false;
+            }
         } else if (arg == "--help" || arg == "-h") {
             return false;
         } else {
@@ -67,8 +83,12 @@ int main(int argc, char** argv) {
         engine::Application app;
         engine::SceneManager scenes(app);
         engine::Log::Info(engine::Format("Hush started (data folder {0})", dataDir.string()));
+        // The Linux build acts as the phone build unless a run asks for another platform.
+        PlatformSettings::SetRunOverride(options.platform);
         CompositeRoot::ProjectContext project;
         project.Build();
+        const auto platform = project.Container().Resolve<PlatformSettings>()->GetCurrentPlatform();
+        engine::Log::Info(engine::Format("Platform {0}", platform));
         const double frame = 1.0 / 60.0;
         for (int i = 0; i < options.frames && !app.QuitRequested(); ++i) app.Step(frame);
         engine::Log::Info(engine::Format("Hush stopped after {0} frames", app.GetClock().frameCount));
