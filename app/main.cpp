@@ -10,10 +10,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/content/Content.h"
+#include "engine/input/InputManager.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/PlatformSettings.h"
+#include "game/core/composition/GameContent.h"
 #include "game/core/composition/ProjectContext.h"
+#include "game/game_state/GameSettings.h"
 
 namespace {
 
@@ -82,13 +86,18 @@ int main(int argc, char** argv) {
 
         engine::Application app;
         engine::SceneManager scenes(app);
+        engine::InputManager input(app);
+        engine::Content::SetRoot(HUSH_CONTENT_DIR);
+        CompositeRoot::RegisterGameContent();
+        input.Configure("Input/Default");
         engine::Log::Info(engine::Format("Hush started (data folder {0})", dataDir.string()));
         // The Linux build acts as the phone build unless a run asks for another platform.
         PlatformSettings::SetRunOverride(options.platform);
-        CompositeRoot::ProjectContext project;
+        CompositeRoot::ProjectContext project(CompositeRoot::LoadBootstrapData());
         project.Build();
         const auto platform = project.Container().Resolve<PlatformSettings>()->GetCurrentPlatform();
-        engine::Log::Info(engine::Format("Platform {0}", platform));
+        const auto difficulty = project.Container().Resolve<MainGame::GameSettings>()->Difficulty();
+        engine::Log::Info(engine::Format("Platform {0}, difficulty {1}", platform, difficulty));
         const double frame = 1.0 / 60.0;
         for (int i = 0; i < options.frames && !app.QuitRequested(); ++i) app.Step(frame);
         engine::Log::Info(engine::Format("Hush stopped after {0} frames", app.GetClock().frameCount));

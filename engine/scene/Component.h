@@ -27,6 +27,8 @@ class Component;
 class GameObject;
 class Transform;
 class CloneMap;
+class Collider;
+struct Collision;
 
 // The non-template core of the hierarchy lookups: called per component, returns true to stop.
 using ComponentVisitor = bool (*)(Component& component, void* context);
@@ -89,6 +91,16 @@ public:
     void SetEnabled(bool enabled);
     // True from just before OnEnable to just before OnDisable.
     [[nodiscard]] bool isActiveAndEnabled() const { return _activeAndEnabled; }
+
+    // Physics messages (engine/physics), sent in the PhysicsMessages phase of a fixed step to every
+    // behaviour, enabled or not, on the object of either collider and on the object of its attached
+    // rigidbody. `other` and the collision's pointers are valid for the call only.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 protected:
     Behaviour() = default;

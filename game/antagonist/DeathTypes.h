@@ -1,6 +1,9 @@
 #pragma once
 // How the player last died, was restored and was carried off; saved with the game state.
 
+#include <string>
+
+#include "engine/core/Exception.h"
 #include "engine/json/Enums.h"
 
 namespace MainGame {
@@ -13,6 +16,20 @@ HUSH_ENUM_NAMES(RestoreType, Catch, Steam, Fan)
 
 enum class AbductionType : int { Barn = 0, Container = 1, Pit = 2 };
 HUSH_ENUM_NAMES(AbductionType, Barn, Container, Pit)
+
+// The restore that follows a death of this type: the member of the same number. A death type without a
+// restore throws engine::NotImplementedException.
+inline RestoreType Convert(DeathType death) {
+    switch (death) {
+        case DeathType::Catch:
+            return RestoreType::Catch;
+        case DeathType::Steam:
+            return RestoreType::Steam;
+        case DeathType::Fan:
+            return RestoreType::Fan;
+    }
+    throw engine::NotImplementedException("No restore for the death type " + std::string(EnumName(death)));
+}
 
 }  // namespace MainGame
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/content/Fields.h"
 #include "engine/json/Enums.h"
 #include "engine/json/RecordFields.h"
 
@@ -24,6 +25,12 @@ public:
     static constexpr Platforms DEFAULT_PLATFORM = Platforms::Mobile;
 
     static void Describe(engine::RecordFields<PlatformSettings>& f) {
+        f.Field("_isForcedPlatform", &PlatformSettings::_isForcedPlatform)
+            .Field("_forcedPlatform", &PlatformSettings::_forcedPlatform)
+            .Field("_editorPlatform", &PlatformSettings::_editorPlatform);
+    }
+    // The same fields, as the designers' asset writes them.
+    static void Describe(engine::Fields<PlatformSettings>& f) {
         f.Field("_isForcedPlatform", &PlatformSettings::_isForcedPlatform)
             .Field("_forcedPlatform", &PlatformSettings::_forcedPlatform)
             .Field("_editorPlatform", &PlatformSettings::_editorPlatform);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/json/RecordFields.h"
 #include "game/game_state/LocationStates.h"
 #include "game/game_state/save/Serializers.h"
@@ -35,6 +36,9 @@ public:
                 .Field("CircusState", &EpisodeStates::CircusState);
         }
     };
+
+    // A location's story state is ready (after its checkpoint save).
+    engine::Event<> OnStateInitialized;
 
     [[nodiscard]] std::string Id() const override { return "SceneStates"; }
     std::string GetSerializedData() override;

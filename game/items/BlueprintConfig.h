@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/Fields.h"
+
 namespace MainGame::Items {
 
 class BlueprintConfig {
@@ -18,7 +20,23 @@ public:
         std::string ItemNameTerm;
         std::string Sprite;
         bool CanAddByAds = false;
+
+        static void Describe(engine::Fields<ComponentData>& f) {
+            f.Field("ItemId", &ComponentData::ItemId)
+                .Field("ItemPath", &ComponentData::ItemPath)
+                .Field("ItemNameTerm", &ComponentData::ItemNameTerm)
+                .Field("Sprite", &ComponentData::Sprite)
+                .Field("CanAddByAds", &ComponentData::CanAddByAds);
+        }
     };
+
+    static void Describe(engine::Fields<BlueprintConfig>& f) {
+        f.Field("_id", &BlueprintConfig::_id)
+            .Field("_oneOff", &BlueprintConfig::_oneOff)
+            .Field("_nameTerm", &BlueprintConfig::_nameTerm)
+            .Field("_resultItemPath", &BlueprintConfig::_resultItemPath)
+            .Field("_requiredItems", &BlueprintConfig::_requiredItems);
+    }
 
     BlueprintConfig() = default;
     BlueprintConfig(std::string id, bool oneOff, std::string nameTerm, std::string resultItemPath,
@@ -47,6 +65,11 @@ private:
 struct WorkbenchConfig {
     std::vector<std::shared_ptr<const BlueprintConfig>> _defaultBlueprints;
     int CrfatElementsNumber = 0;
+
+    static void Describe(engine::Fields<WorkbenchConfig>& f) {
+        f.Asset("_defaultBlueprints", &WorkbenchConfig::_defaultBlueprints)
+            .Field("CrfatElementsNumber", &WorkbenchConfig::CrfatElementsNumber);
+    }
 
     [[nodiscard]] const std::vector<std::shared_ptr<const BlueprintConfig>>& GetDefaultBlueprints() const {
         return _defaultBlueprints;

@@ -6,11 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/Fields.h"
 #include "engine/json/JsonValue.h"
-
-namespace MainGame::Data::Phrases {
-class PhraseData;
-}
+#include "game/game_state/data/PhraseData.h"
 
 namespace MainGame::Character {
 
@@ -19,7 +17,16 @@ public:
     struct Entry {
         std::string ItemId;  // the id of the item's entity data
         std::shared_ptr<const Data::Phrases::PhraseData> Phrase;
+
+        static void Describe(engine::Fields<Entry>& f) {
+            f.Field("ItemId", &Entry::ItemId).Asset("Phrase", &Entry::Phrase);
+        }
     };
+
+    static void Describe(engine::Fields<PickupPhrasesConfig>& f) {
+        f.Field("_phraseData", &PickupPhrasesConfig::_phraseData)
+            .Field("_phrasesPriority", &PickupPhrasesConfig::_phrasesPriority);
+    }
 
     PickupPhrasesConfig() = default;
     explicit PickupPhrasesConfig(std::vector<Entry> phraseData, int phrasesPriority = 2)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Fields.h"
 #include "engine/json/Enums.h"
 
 namespace MainGame::Puzzles {
@@ -15,10 +16,19 @@ HUSH_ENUM_NAMES(PressureType, Low, Medium, High)
 struct PipesMiniGameIdentifier {
     std::string Guid;
     PressureType TargetPressure = PressureType::Low;
+
+    static void Describe(engine::Fields<PipesMiniGameIdentifier>& f) {
+        f.Field("Guid", &PipesMiniGameIdentifier::Guid)
+            .Field("TargetPressure", &PipesMiniGameIdentifier::TargetPressure);
+    }
 };
 
 struct PipesMiniGameConfig {
     std::vector<std::shared_ptr<const PipesMiniGameIdentifier>> _identifiers;
+
+    static void Describe(engine::Fields<PipesMiniGameConfig>& f) {
+        f.Asset("_identifiers", &PipesMiniGameConfig::_identifiers);
+    }
 
     [[nodiscard]] const std::vector<std::shared_ptr<const PipesMiniGameIdentifier>>& GetIdentifiers() const {
         return _identifiers;

@@ -22,6 +22,11 @@
 #include "game/ui/hints/TasksSequence.h"
 #include "game/game_state/ClearTimeCounter.h"
 #include "game/game_state/GameEnder.h"
+#include "game/game_state/GameSettings.h"
+#include "game/game_state/SceneTransfer.h"
+#include "game/game_state/data/DifficultyData.h"
+#include "game/game_state/data/DifficultySettings.h"
+#include "game/game_state/data/ScenesData.h"
 #include "game/game_state/GameState.h"
 #include "game/game_state/Plot.h"
 #include "game/game_state/data/ItemsDataCollection.h"
@@ -55,6 +60,9 @@ BootstrapData BootstrapData::Defaults() {
     data._hintsData = std::make_shared<Data::Hints::HintDataSet>();
     data._lockHintsData = std::make_shared<Data::Hints::HintDataSet>();
     data._miniGameConfig = std::make_shared<Puzzles::PipesMiniGameConfig>();
+    auto plain = std::make_shared<Data::DifficultySettings>();
+    data._difficultyData = std::make_shared<Data::DifficultyData>(plain, plain, plain, plain);
+    data._scenesData = std::make_shared<Data::Scenes::ScenesData>();
     return data;
 }
 
@@ -79,7 +87,11 @@ void BootstrapInstaller::BindPlatform() {
     Bind<PlatformSettings>().AsSingle().FromInstance(std::const_pointer_cast<PlatformSettings>(_data._platformSettings));
 }
 void BootstrapInstaller::BindSoundsPlayer() {}
-void BootstrapInstaller::BindSceneTransfer() {}
+void BootstrapInstaller::BindSceneTransfer() {
+    Bind<Scenes::SceneTransfer>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        return std::make_shared<Scenes::SceneTransfer>(r.Resolve<Data::Scenes::ScenesData>());
+    });
+}
 void BootstrapInstaller::BindInput() {}
 
 void BootstrapInstaller::BindSerializers() {
@@ -155,7 +167,19 @@ void BootstrapInstaller::BindPlot() {
 }
 
 void BootstrapInstaller::BindGameSettings() {
-    Bind<GameState>().WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>().AsSingle().NonLazy();
+    auto difficulty = _data._difficultyData;
+    Bind<GameSettings>().AsSingle().NonLazy().FromFactory(
+        [difficulty](Resolver&) { return std::make_shared<GameSettings>(difficulty); });
+    Bind<GameState>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([](Resolver& r) {
+            auto settings = r.Resolve<GameSettings>();
+            auto transfer = r.Resolve<Scenes::SceneTransfer>();
+            auto scenes = r.Resolve<Data::Scenes::ScenesData>();
+            return std::make_shared<GameState>(std::move(settings), std::move(transfer), std::move(scenes));
+        });
     Bind<StatesExtension>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle().NonLazy();
     Bind<GameEnder>().AsSingle().NonLazy();
 }

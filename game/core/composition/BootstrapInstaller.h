@@ -33,6 +33,12 @@ struct HintDataSet;
 namespace MainGame::Hints {
 struct TaskData;
 }
+namespace MainGame::Data {
+class DifficultyData;
+}
+namespace MainGame::Data::Scenes {
+class ScenesData;
+}
 
 namespace CompositeRoot {
 
@@ -50,6 +56,9 @@ struct BootstrapData {
     std::shared_ptr<const MainGame::Data::Hints::HintDataSet> _lockHintsData;
     std::vector<std::shared_ptr<const MainGame::Hints::TaskData>> _tasks;
     std::shared_ptr<const MainGame::Puzzles::PipesMiniGameConfig> _miniGameConfig;
+    std::shared_ptr<const MainGame::Data::DifficultyData> _difficultyData;
+    // Bound by the scenes' configuration installer, which runs before this one.
+    std::shared_ptr<const MainGame::Data::Scenes::ScenesData> _scenesData;
 
     // Every asset present, with its designers' defaults: what the shipped game starts from.
     static BootstrapData Defaults();

@@ -1,6 +1,8 @@
 #include "game/core/composition/ProjectContext.h"
 
 #include "game/core/Json.h"
+#include "game/game_state/data/ScenesData.h"
+#include "game/game_state/data/ScenesDataInstaller.h"
 
 namespace CompositeRoot {
 
@@ -14,6 +16,8 @@ ProjectContext::~ProjectContext() {
 
 void ProjectContext::Build() {
     Utils::Serialization::Json::Initialize();
+    // Configuration installers first: the bootstrap bindings rely on what they bind.
+    _container->Install<MainGame::Data::Scenes::ScenesDataInstaller>(*_data._scenesData);
     _container->Install<BootstrapInstaller>(_data);
     _container->Build();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/Fields.h"
 #include "engine/json/JsonValue.h"
 
 namespace MainGame::Data::Items {
@@ -14,6 +15,9 @@ class ItemSceneTransform;
 class ItemsDataCollection {
 public:
     using Trackers = std::vector<std::shared_ptr<ItemSceneTransform>>;
+
+    // No fields yet: the spawn groups come with the initial placement.
+    static void Describe(engine::Fields<ItemsDataCollection>&) {}
 
     // Fresh trackers of the starting positions, grouped by item kind; a new draw on every call.
     [[nodiscard]] engine::OrderedDictionary<Trackers> GetItemsByScenes() const { return {}; }

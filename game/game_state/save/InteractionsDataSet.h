@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Fields.h"
 #include "engine/json/JsonValue.h"
 #include "game/game_state/save/InteractionData.h"
 
@@ -12,6 +13,11 @@ namespace MainGame::Serialization {
 
 class SceneInteractionData {
 public:
+    static void Describe(engine::Fields<SceneInteractionData>& f) {
+        f.Field("_scenes", &SceneInteractionData::_scenes).Field("_id", &SceneInteractionData::_id);
+    }
+
+    SceneInteractionData() = default;  // read from designer data
     explicit SceneInteractionData(std::string id);
 
     [[nodiscard]] const std::string& Id() const { return _id; }
@@ -31,6 +37,10 @@ private:
 
 class InteractionsDataSet {
 public:
+    static void Describe(engine::Fields<InteractionsDataSet>& f) {
+        f.Field("_dataSet", &InteractionsDataSet::_dataSet);
+    }
+
     InteractionsDataSet() = default;
     explicit InteractionsDataSet(std::vector<SceneInteractionData> dataSet) : _dataSet(std::move(dataSet)) {}
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Fields.h"
 #include "game/ui/hints/HintOpening.h"
 
 namespace MainGame::Data::Hints {
@@ -23,6 +24,19 @@ struct HintData {
     MainGame::Hints::HintOpening _opening;
     std::vector<std::shared_ptr<const HintData>> _hints;
     bool _completeIfLinksCompleted = true;
+
+    static void Describe(engine::Fields<HintData>& f) {
+        f.Field("_id", &HintData::_id)
+            .Field("_sprite", &HintData::_sprite)
+            .Field("_defaultScene", &HintData::_defaultScene)
+            .Asset("_copyeFrom", &HintData::_copyeFrom)
+            .Field("_description", &HintData::_description)
+            .Field("_tab", &HintData::_tab)
+            .Field("_defaultVisibleType", &HintData::_defaultVisibleType)
+            .Field("_opening", &HintData::_opening)
+            .Asset("_hints", &HintData::_hints)
+            .Field("_completeIfLinksCompleted", &HintData::_completeIfLinksCompleted);
+    }
 
     [[nodiscard]] const std::string& Id() const { return _id; }
     [[nodiscard]] const std::string& Sprite() const { return _sprite; }
@@ -49,6 +63,10 @@ struct HintData {
 struct HintDataSet {
     std::vector<std::shared_ptr<const HintData>> _hints;
     float _selectHintTime = 0.0f;
+
+    static void Describe(engine::Fields<HintDataSet>& f) {
+        f.Asset("_hints", &HintDataSet::_hints).Field("_selectHintTime", &HintDataSet::_selectHintTime);
+    }
 
     [[nodiscard]] const std::vector<std::shared_ptr<const HintData>>& GetHints() const { return _hints; }
     [[nodiscard]] float SelectHintTime() const { return _selectHintTime; }

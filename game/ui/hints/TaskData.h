@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Fields.h"
 #include "engine/json/Enums.h"
 #include "game/items/BlueprintConfig.h"
 #include "game/ui/hints/HintData.h"
@@ -25,12 +26,25 @@ struct TaskElementData {
     std::string ItemId;
     // A WorkbenchBlueprint element completes when this blueprint is added to the workbench.
     std::shared_ptr<const Items::BlueprintConfig> BlueprintConfig;
+
+    static void Describe(engine::Fields<TaskElementData>& f) {
+        f.Field("Id", &TaskElementData::Id)
+            .Field("Type", &TaskElementData::Type)
+            .Asset("LinkTo", &TaskElementData::LinkTo)
+            .Asset("HintData", &TaskElementData::HintData)
+            .Field("ItemId", &TaskElementData::ItemId)
+            .Asset("BlueprintConfig", &TaskElementData::BlueprintConfig);
+    }
 };
 
 struct TaskData {
     // The localization term of the task's name.
     std::string TaskName;
     std::vector<std::shared_ptr<const TaskElementData>> _tasks;
+
+    static void Describe(engine::Fields<TaskData>& f) {
+        f.Field("TaskName", &TaskData::TaskName).Asset("_tasks", &TaskData::_tasks);
+    }
 
     [[nodiscard]] std::vector<std::shared_ptr<const TaskElementData>> GetTasks() const { return _tasks; }
 };

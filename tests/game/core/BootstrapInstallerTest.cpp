@@ -46,7 +46,8 @@ TEST_F(ProjectTest, FirstStartClearsProgressAndWritesAFreshFile) {
     CompositeRoot::ProjectContext project;
     project.Build();
     EXPECT_EQ(ReadFile(data.Path() / "state.nq3"), kFreshFile);
-    EXPECT_THAT(log.Messages(), ElementsAre("Load game progress", "Load game progress", "Load states from file",
+    EXPECT_THAT(log.Messages(), ElementsAre("Load game progress", "Difficulty is Low", "Load game progress",
+                                            "Load states from file",
                                             "Cannot load MainGame.Serialization.StateSerializer",
                                             "Clear game progress", "Save game"));
     auto progress = project.Container().Resolve<GameProgress>();

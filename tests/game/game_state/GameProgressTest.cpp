@@ -7,7 +7,9 @@
 
 #include "engine/platform/Files.h"
 #include "game/game_state/GameEnder.h"
+#include "game/game_state/GameSettings.h"
 #include "game/game_state/GameState.h"
+#include "game/game_state/SceneTransfer.h"
 #include "game/game_state/save/GameProgress.h"
 #include "game/game_state/save/GeneralSerializationData.h"
 #include "game/game_state/save/JsonSerialize.h"
@@ -54,7 +56,7 @@ protected:
             serializers.push_back(record);
             clearables.push_back(record);
         }
-        gameState = std::make_shared<GameState>();
+        gameState = std::make_shared<GameState>(settings, transfer, scenesData);
         ender = std::make_shared<GameEnder>();
         return std::make_shared<GameProgress>(serializers, clearables, store, gameState, ender);
     }
@@ -63,6 +65,11 @@ protected:
     }
 
     hush_test::TempDataFolder data;
+    // Made before the log capture: the settings' start-up line is not what these tests look at.
+    std::shared_ptr<GameSettings> settings =
+        std::make_shared<GameSettings>(std::make_shared<Data::DifficultyData>());
+    std::shared_ptr<const Data::Scenes::ScenesData> scenesData = std::make_shared<Data::Scenes::ScenesData>();
+    std::shared_ptr<Scenes::SceneTransfer> transfer = std::make_shared<Scenes::SceneTransfer>(scenesData);
     engine::LogCapture log;
     std::vector<std::string> trace;
     std::shared_ptr<GeneralSerializationData> store;

@@ -1,0 +1,16 @@
+#pragma once
+// The restorer after a catch: the antagonist carries the player off to an escape place. For now only the
+// announcement of the place; choosing and playing it comes with the abductions.
+
+#include "engine/core/Event.h"
+#include "game/antagonist/DeathTypes.h"
+
+namespace MainGame {
+
+class PlayerAbduction {
+public:
+    // The player has been put at a place of this type.
+    engine::Event<AbductionType> OnAbduct;
+};
+
+}  // namespace MainGame
