@@ -11,14 +11,10 @@
 #include <vector>
 
 #include "game/core/TypeExtension.h"
+#include "game/game_state/save/StateSerializer.h"
+#include "game/game_state/save/Wrapper.h"
 
 using Utils::Extensions::TypeExtension;
-
-namespace MainGame::Serialization {
-class StateSerializer {};
-template <class T>
-struct Wrapper {};
-}  // namespace MainGame::Serialization
 
 namespace TypeExtensionTestTypes {
 struct Bytes {};
