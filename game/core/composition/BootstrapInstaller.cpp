@@ -3,7 +3,11 @@
 #include "engine/di/Lifecycle.h"
 #include "game/core/PlatformSettings.h"
 #include "game/core/RespawnItems.h"
+#include "engine/input/Player.h"
 #include "game/items/BackpackModel.h"
+#include "game/player/InputSettings.h"
+#include "game/player/InputStates.h"
+#include "game/player/InputSystem.h"
 #include "game/items/BlueprintConfig.h"
 #include "game/items/BlueprintsFactory.h"
 #include "game/items/MiniGameRecord.h"
@@ -63,6 +67,11 @@ BootstrapData BootstrapData::Defaults() {
     auto plain = std::make_shared<Data::DifficultySettings>();
     data._difficultyData = std::make_shared<Data::DifficultyData>(plain, plain, plain, plain);
     data._scenesData = std::make_shared<Data::Scenes::ScenesData>();
+    using Input::InputMap;
+    using Input::InputSystem;
+    data._inputSettings = std::make_shared<Input::InputSettings>(std::vector<Input::InputSettings::MapEntry>{
+        {InputSystem::InputType::Default, std::make_shared<InputMap>("Default")},
+        {InputSystem::InputType::Spin, std::make_shared<InputMap>("Spin")}});
     return data;
 }
 
@@ -92,7 +101,19 @@ void BootstrapInstaller::BindSceneTransfer() {
         return std::make_shared<Scenes::SceneTransfer>(r.Resolve<Data::Scenes::ScenesData>());
     });
 }
-void BootstrapInstaller::BindInput() {}
+void BootstrapInstaller::BindInput() {
+    using namespace MainGame::Input;
+    using MapParam = std::shared_ptr<const InputMap>;
+    Bind<InputSettings>().AsSingle().FromInstance(std::const_pointer_cast<InputSettings>(_data._inputSettings));
+    BindFactory<SpinInput, engine::Player&, MapParam>().FromMethod(&SpinInput::Create);
+    BindFactory<DefaultInput, engine::Player&, MapParam>();
+    BindFactory<PushInput, engine::Player&, MapParam>().FromMethod(&PushInput::Create);
+    Bind<InputSystem>()
+        .WithInterfaces<engine::IInitializable, engine::ITickable, engine::IDisposable>()
+        .AsSingle()
+        .FromNew<std::shared_ptr<const InputSettings>, std::shared_ptr<DefaultInput::Factory>,
+                 std::shared_ptr<SpinInput::Factory>>();
+}
 
 void BootstrapInstaller::BindSerializers() {
     Bind<GeneralSerializationData>().AsSingle();

@@ -39,6 +39,9 @@ class DifficultyData;
 namespace MainGame::Data::Scenes {
 class ScenesData;
 }
+namespace MainGame::Input {
+class InputSettings;
+}
 
 namespace CompositeRoot {
 
@@ -57,6 +60,7 @@ struct BootstrapData {
     std::vector<std::shared_ptr<const MainGame::Hints::TaskData>> _tasks;
     std::shared_ptr<const MainGame::Puzzles::PipesMiniGameConfig> _miniGameConfig;
     std::shared_ptr<const MainGame::Data::DifficultyData> _difficultyData;
+    std::shared_ptr<const MainGame::Input::InputSettings> _inputSettings;
     // Bound by the scenes' configuration installer, which runs before this one.
     std::shared_ptr<const MainGame::Data::Scenes::ScenesData> _scenesData;
 

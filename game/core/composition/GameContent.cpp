@@ -18,7 +18,11 @@
 #include "game/game_state/data/PlayerDataInstaller.h"
 #include "game/game_state/data/ScenesDataInstaller.h"
 #include "engine/input/InputMapping.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/player/InputSettings.h"
+#include "game/player/MovementContent.h"
+#include "game/player/PlayerContent.h"
 #include "game/game_state/data/DifficultyData.h"
 #include "game/game_state/data/DifficultySettings.h"
 #include "game/puzzles/ElectricTrapsConfig.h"
@@ -47,6 +51,7 @@ void ProjectContextAsset::Describe(engine::Fields<ProjectContextAsset>& f) {
         .Field("_lockHintsData", &ProjectContextAsset::_lockHintsData)
         .Field("_miniGameConfig", &ProjectContextAsset::_miniGameConfig)
         .Field("_difficultyData", &ProjectContextAsset::_difficultyData)
+        .Field("_inputSettings", &ProjectContextAsset::_inputSettings)
         .Field("_scenesData", &ProjectContextAsset::_scenesData)
         .Asset("_blueprints", &ProjectContextAsset::_blueprints)
         .Asset("_tapes", &ProjectContextAsset::_tapes)
@@ -87,6 +92,9 @@ void RegisterGameContent() {
     Content::RegisterAsset<Puzzles::ElectricTrapsConfig>("ElectricTrapsConfig");
     engine::RegisterInputContent();
     engine::RegisterRenderContent();
+    engine::Physics::RegisterContent();
+    MainGame::Character::RegisterPlayerContent();
+    MainGame::Character::RegisterMovementContent();
 }
 
 namespace {
@@ -159,6 +167,8 @@ BootstrapData LoadBootstrapData() {
         LoadOrDefault(paths._miniGameConfig, "_miniGameConfig", data._miniGameConfig, contextFile);
     data._difficultyData =
         LoadOrDefault(paths._difficultyData, "_difficultyData", data._difficultyData, contextFile);
+    data._inputSettings =
+        LoadOrDefault(paths._inputSettings, "_inputSettings", data._inputSettings, contextFile);
     auto scenes = LoadOrDefault<MainGame::Data::Scenes::ScenesDataInstaller>(paths._scenesData, "_scenesData", nullptr, contextFile);
     if (scenes) data._scenesData = std::make_shared<MainGame::Data::Scenes::ScenesData>(scenes->Data());
     data._blueprints = paths._blueprints;

@@ -38,6 +38,7 @@ struct ProjectContextAsset {
     std::string _lockHintsData = "Project/LockHintsData";
     std::string _miniGameConfig = "Project/PipesMiniGameConfig";
     std::string _difficultyData = "DifficultyData";
+    std::string _inputSettings = "Input/InputSettings";
     std::string _scenesData = "Data/ScenesDataInstaller";
     std::vector<std::shared_ptr<const MainGame::Items::BlueprintConfig>> _blueprints;
     std::vector<std::shared_ptr<const MainGame::Puzzles::TapeConfig>> _tapes;

@@ -455,7 +455,7 @@ TEST_F(ProjectContentTest, MissingAssetsStartFromTheirDefaultsWithAWarning) {
     EXPECT_EQ(data._workbenchData->CrfatElementsNumber, 0);
     EXPECT_THAT(data._blueprints, IsEmpty());
     const auto warnings = log.Messages(engine::LogType::Warning);
-    ASSERT_EQ(warnings.size(), 11u);
+    ASSERT_EQ(warnings.size(), 12u);
     EXPECT_EQ(warnings[0],
               "The project asset \"Project/ProjectContext\" is missing: the project's assets are read from "
               "their standard paths");

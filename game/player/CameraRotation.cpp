@@ -1,0 +1,71 @@
+#include "game/player/CameraRotation.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Exception.h"
+#include "game/game_state/ContinuousControl.h"
+#include "game/game_state/GameState.h"
+#include "game/player/InputSystem.h"
+#include "game/player/TransformRotation.h"
+
+namespace MainGame::Character {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Required(std::shared_ptr<T> service, const char* name) {
+    if (!service) throw engine::ArgumentNullException(std::string(name) + " is null");
+    return service;
+}
+
+}  // namespace
+
+CameraRotation::CameraRotation(std::shared_ptr<Input::InputSystem> inputSystem,
+                               TransformRotation& cameraRotation, std::shared_ptr<GameState> gameState,
+                               std::shared_ptr<ContinuousControl> continuousControl)
+    : _inputSystem(Required(std::move(inputSystem), "inputSystem")),
+      _cameraRotation(cameraRotation),
+      _gameState(Required(std::move(gameState), "gameState")),
+      _continuousControl(Required(std::move(continuousControl), "continuousControl")) {
+    _start = _continuousControl->OnContiniousStart.Subscribe(
+        [this](IPermissive& interaction) { ChangeActiveRotation(interaction); });
+    _changed = _continuousControl->OnContiniousChanged.Subscribe(
+        [this](IPermissive& interaction) { ChangeActiveRotation(interaction); });
+    _end = _continuousControl->OnContiniousEnd.Subscribe([this] { SetActiveRotation(); });
+}
+
+CameraRotation::~CameraRotation() {
+    Dispose();
+}
+
+void CameraRotation::Tick() {
+    if (!_canRotateCamera || _gameState->IsPause()) return;
+    TransformRotation* rotation = _cameraRotation.Get();
+    if (!rotation) return;
+    const float horizontal = _inputSystem->HorizontalAxis();
+    const float vertical = _inputSystem->VerticalAxis();
+    if (_inverseRotation) {
+        rotation->UpdateRotation(vertical, horizontal);
+    } else {
+        rotation->UpdateRotation(horizontal, vertical);
+    }
+}
+
+void CameraRotation::Dispose() {
+    _continuousControl->OnContiniousStart.Unsubscribe(_start);
+    _continuousControl->OnContiniousChanged.Unsubscribe(_changed);
+    _continuousControl->OnContiniousEnd.Unsubscribe(_end);
+    _start = _changed = _end = {};
+}
+
+void CameraRotation::ChangeActiveRotation(IPermissive& interaction) {
+    const auto permissions = interaction.Permessions();
+    // A record-less interaction allows what a new record allows: no turning.
+    _canRotateCamera = permissions && permissions->CanMoveCamera();
+    if (!_canRotateCamera) {
+        if (TransformRotation* rotation = _cameraRotation.Get()) rotation->DropOldInputs();
+    }
+}
+
+}  // namespace MainGame::Character

@@ -1,0 +1,222 @@
+#include "game/player/Player.h"
+
+#include "engine/async/WhenAll.h"
+#include "game/core/AsyncExtensions.h"
+#include "game/interaction/HeavyItem.h"
+#include "game/player/CameraMotion.h"
+#include "game/player/InputSystem.h"
+
+namespace MainGame::Character {
+
+Player::Player(Input::InputSystem& input, PlayerBindings& bindings, ICharacterInventory& inventory,
+               CameraMotion* cameraMotion, CameraShake& cameraShake, IPlayerSound& sound,
+               IPickupPhrases& pickupPhrases)
+    : _input(input),
+      _playerBody(bindings.Body()),
+      _cameraMotion(cameraMotion),
+      _cameraShake(cameraShake),
+      _sound(sound),
+      _bindings(bindings),
+      _inventory(inventory),
+      _pickupPhrases(pickupPhrases),
+      _head(bindings.Head()),
+      _token(std::make_unique<engine::CancellationTokenSource>()) {
+    if (!_playerBody) throw engine::ArgumentNullException("The player bindings have no body");
+    _stepToken = cameraShake.OnStep.Subscribe([this] { Step(); });
+    _pickupToken = _inventory.OnPickup.Subscribe([this](Items::Item& item) { PickedUp(item); });
+    _dropToken = _inventory.OnDrop.Subscribe([this](Items::Item& item) { Droped(item); });
+    _crouchToken = _playerBody->OnCrouch.Subscribe([this] { Crouched(); });
+    _standUpToken = _playerBody->OnStandUp.Subscribe([this] { StandedUp(); });
+    _fallToken = _playerBody->OnFall.Subscribe([this] { Fall(); });
+}
+
+Player::~Player() { Dispose(); }
+
+void Player::Initialize() {
+    engine::Transform* point = CameraPoint();
+    if (!_cameraMotion || !point) return;
+    _cameraMotion->WarpRotationTo(point->position(), point->rotation(), point);
+    _cameraMotion->SetRotationTarget(point);
+}
+
+void Player::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    if (CameraShake* shake = _cameraShake.Get()) shake->OnStep.Unsubscribe(_stepToken);
+    _inventory.OnPickup.Unsubscribe(_pickupToken);
+    _inventory.OnDrop.Unsubscribe(_dropToken);
+    if (PlayerBody* body = _playerBody.Get()) {
+        body->OnCrouch.Unsubscribe(_crouchToken);
+        body->OnStandUp.Unsubscribe(_standUpToken);
+        body->OnFall.Unsubscribe(_fallToken);
+    }
+    Extensions::Async::AsyncExtensions::CancelAndDispose(_token.get());
+}
+
+engine::Transform* Player::CameraPoint() const { return _bindings ? _bindings->CameraPoint() : nullptr; }
+engine::Transform* Player::CameraRoot() const { return _bindings ? _bindings->CameraRoot() : nullptr; }
+engine::Transform* Player::ItemPoint() const { return _bindings ? _bindings->ItemPoint() : nullptr; }
+engine::Transform* Player::CatchPoint() const { return _playerBody ? _playerBody->CatchPoint() : nullptr; }
+engine::Vector3 Player::Position() const { return _playerBody ? _playerBody->Position() : engine::Vector3{}; }
+engine::Quaternion Player::Rotation() const {
+    return _playerBody ? _playerBody->Rotation() : engine::Quaternion{1, 0, 0, 0};
+}
+bool Player::IsCrouching() const { return _playerBody && _playerBody->IsCrouching(); }
+bool Player::IsClimbing() const { return _playerBody && _playerBody->IsClimbing(); }
+bool Player::IsGrounded() const { return _playerBody && _playerBody->IsGrounded(); }
+engine::Rigidbody* Player::Rigidbody() const { return _playerBody ? _playerBody->Rigidbody() : nullptr; }
+engine::Vector3 Player::HeadPosition() const { return _head ? _head->position() : Position(); }
+
+void Player::Move(float forward, float side) {
+    PlayerBody* body = _playerBody.Get();
+    CameraShake* shake = _cameraShake.Get();
+    if (!body) return;
+    if (_locked) {
+        body->Move(0, 0);
+        if (shake) shake->Move(0);
+        return;
+    }
+    if (_inverseMovement) std::swap(forward, side);
+    body->Move(forward, side);
+    if (shake) shake->Move(body->VelocityMagnitude());
+}
+
+void Player::SetMovementEnabled(bool enabled) {
+    if (PlayerBody* body = _playerBody.Get()) body->SetMovementEnabled(enabled);
+    if (CameraShake* shake = _cameraShake.Get()) {
+        if (enabled) {
+            shake->Enable();
+        } else {
+            shake->Disable();
+        }
+    }
+}
+
+void Player::ChangeLockState(PlayerLock lock) {
+    switch (lock) {
+        case PlayerLock::Unlock:
+            SetMovementEnabled(true);
+            ShowItem();
+            _locked = false;
+            break;
+        case PlayerLock::LockMovement:
+            SetMovementEnabled(false);
+            _locked = false;
+            break;
+        case PlayerLock::LockInteraction:
+            SetMovementEnabled(true);
+            _locked = false;
+            break;
+        case PlayerLock::LockFull:
+            SetMovementEnabled(false);
+            HideItem();
+            _locked = true;
+            break;
+    }
+}
+
+void Player::SetDeepWater(bool inDeepWater) {
+    if (inDeepWater == _isInDeepWater) return;
+    _isInDeepWater = inDeepWater;
+    if (PlayerBody* body = _playerBody.Get()) {
+        body->SetSlowZone(inDeepWater);
+        if (inDeepWater) StandUp();
+    }
+    OnDeepWaterChanged.Invoke();
+}
+
+void Player::StandUp() {
+    if (PlayerBody* body = _playerBody.Get()) body->StandUp();
+}
+
+void Player::ToggleCrouch() {
+    PlayerBody* body = _playerBody.Get();
+    if (!body) return;
+    if (body->IsCrouching()) {
+        body->StandUp();
+    } else {
+        body->Crouch();
+    }
+}
+
+void Player::SetActive(bool active) {
+    if (PlayerBody* body = _playerBody.Get()) body->SetActive(active);
+}
+
+void Player::SetCameraRotation(float x, float y) {
+    if (_cameraMotion) _cameraMotion->SetRotation(x, y);
+}
+
+void Player::SetPosition(const engine::Vector3& position) {
+    if (PlayerBody* body = _playerBody.Get()) body->SetPosition(position);
+}
+void Player::SetRotation(const engine::Quaternion& rotation) {
+    if (PlayerBody* body = _playerBody.Get()) body->SetRotation(rotation);
+}
+void Player::SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    if (PlayerBody* body = _playerBody.Get()) body->SetPositionAndRotation(position, rotation);
+}
+
+bool Player::TryReceive(Items::Item& item) {
+    if (!_inventory.TryReceive(item)) return false;
+    _pickupPhrases.PlayPhrase(item.Id());
+    return true;
+}
+
+void Player::Step() {
+    if (_input.ForwardMovement() == 0 && _input.SideMovement() == 0) return;
+    PlayerBody* body = _playerBody.Get();
+    if (!body) return;
+    if (const ClimbingData* data = body->GetClimbingData()) {
+        const ClimbingData copy = *data;  // listeners may end the climb
+        _sound.ClimbStep(copy);
+        OnClimbStep.Invoke(copy);
+    } else if (body->IsGrounded()) {
+        _sound.Step(body->IsCrouching());
+        OnStep.Invoke();
+    }
+}
+
+void Player::PickedUp(Items::Item& item) {
+    auto* heavy = item.GetComponent<Interaction::HeavyItem>();
+    if (heavy && _playerBody) {
+        heavy->ChangeSpeed(*_playerBody);
+        _sound.HeavyPickup();
+    } else {
+        _sound.Pickup();
+    }
+    OnPickup.Invoke(item);
+}
+
+void Player::Droped(Items::Item& item) {
+    auto* heavy = item.GetComponent<Interaction::HeavyItem>();
+    if (heavy && _playerBody) heavy->SetDefaultSpeed(*_playerBody);
+    OnDropItem.Invoke(item);
+}
+
+void Player::Crouched() {
+    _sound.Crouch();
+    OnCrouch.Invoke();
+}
+
+void Player::StandedUp() {
+    _sound.StandUp();
+    OnStandUp.Invoke();
+}
+
+void Player::Fall() {
+    _sound.Fall();
+    OnFall.Invoke();
+    FallAnimation(_token->Token()).Forget();
+}
+
+engine::Task<> Player::FallAnimation(engine::CancellationToken token) {
+    std::vector<engine::Task<>> animations;
+    if (CameraShake* shake = _cameraShake.Get()) animations.push_back(shake->FallAnimation(token));
+    if (_bindings) {
+        if (ICameraBounce* bounce = _bindings->CameraBounce()) animations.push_back(bounce->Play(token));
+    }
+    co_await engine::WhenAll(std::move(animations));
+}
+
+}  // namespace MainGame::Character

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "PlayerRig.h"
+#include "engine/core/Exception.h"
+#include "game/player/PlayerSpeedModel.h"
+
+namespace {
+
+using MainGame::Character::PlayerSpeedModel;
+
+TEST(PlayerSpeedModel, OnlyTheStrongestSlowDownCounts) {
+    struct Case {
+        bool crouch, heavy, slowZone, trap;
+        float expected;
+    };
+    for (const Case c : {Case{false, false, false, false, 4}, Case{true, true, false, false, 2},
+                         Case{false, false, false, true, 2.6f}, Case{true, false, false, true, 2},
+                         Case{false, false, true, true, 2}}) {
+        PlayerSpeedModel model(4, 4, 0.5f, 0.5f, 0.5f, 0.65f);
+        model.SetCrouch(c.crouch);
+        model.SetHeavyItem(c.heavy);
+        model.SetSlowZone(c.slowZone);
+        model.SetElectricTrap(c.trap);
+        EXPECT_FLOAT_EQ(model.CurrentSpeed(), 4) << "a flag alone changes nothing";
+        model.CalculateSpeed();
+        EXPECT_FLOAT_EQ(model.CurrentSpeed(), c.expected);
+    }
+}
+
+TEST(PlayerSpeedModel, MultiplierAboveOneNeverRaisesAndNegativeMaximumThrows) {
+    PlayerSpeedModel fast(4, 4, 1.5f, 2, 2, 2);
+    fast.SetCrouch(true);
+    fast.CalculateSpeed();
+    EXPECT_FLOAT_EQ(fast.CurrentSpeed(), 4);
+    EXPECT_THROW(PlayerSpeedModel(4, -1, 1, 1, 1, 1), engine::ArgumentException);
+}
+
+class SmoothSpy final : public MainGame::Character::ISmoothFollow {
+public:
+    void ResetToTarget() override { ++resets; }
+    int resets = 0;
+};
+
+TEST(PlayerBody, ForwardsSpeedRequestsAndTeleportsWithoutCameraGlide) {
+    hush_test::PlayerRig rig;
+    rig.PlaceAt({-10, 0, -10});
+    rig.body->SetHeaviItem(true);
+    EXPECT_FLOAT_EQ(rig.movement->CurrentSpeed(), 2);
+    rig.body->SetElectricTrap(true);
+    rig.body->SetHeaviItem(false);
+    EXPECT_FLOAT_EQ(rig.movement->CurrentSpeed(), 2.6f);
+
+    SmoothSpy position, rotation;
+    rig.body->SetCameraSmoothing(&position, &rotation);
+    rig.body->SetPositionAndRotation({3, 0, 3}, engine::Rotation::Euler(0, 90, 0));
+    EXPECT_EQ(position.resets, 1);
+    EXPECT_EQ(rotation.resets, 1);
+    EXPECT_NEAR(rig.body->Position().x, 3, 1e-4f);
+    rig.StepSeconds(0.1);
+    EXPECT_NEAR(rig.body->Position().x, 3, 1e-3f) << "the teleport sticks";
+}
+
+TEST(PlayerBody, VelocityMagnitudeIsRelativeAndZeroAtZeroSpeed) {
+    hush_test::PlayerRig rig;
+    rig.PlaceAt({-10, 0, -10});
+    rig.Stick(1, 0);
+    rig.StepSeconds(0.3);
+    EXPECT_NEAR(rig.body->VelocityMagnitude(), 1, 0.05f);
+
+    // Crouch 0 stops the walk: the ratio's divisor is 0.
+    rig.movement->SetElectricTrap(true);
+    auto& model = rig.movement->SpeedModel();
+    model = PlayerSpeedModel(4, 4, 0, 0, 0, 0);
+    model.SetElectricTrap(true);
+    model.CalculateSpeed();
+    EXPECT_FLOAT_EQ(rig.movement->CurrentSpeed(), 0);
+    EXPECT_EQ(rig.body->VelocityMagnitude(), 0);
+}
+
+TEST(PlayerBody, ReRaisesCrouchAndFallOnlyWhileEnabled) {
+    hush_test::PlayerRig rig;
+    rig.PlaceAt({-10, 0, -10});
+    int crouches = 0, standUps = 0;
+    rig.body->OnCrouch.Subscribe([&] { ++crouches; });
+    rig.body->OnStandUp.Subscribe([&] { ++standUps; });
+
+    rig.body->Crouch();
+    rig.body->StandUp();
+    EXPECT_EQ(crouches, 1);
+    EXPECT_EQ(standUps, 1);
+
+    rig.body->SetEnabled(false);
+    rig.body->Crouch();
+    EXPECT_TRUE(rig.body->IsCrouching());
+    EXPECT_EQ(crouches, 1) << "a disabled body hears nothing";
+}
+
+}  // namespace
