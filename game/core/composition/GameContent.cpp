@@ -21,6 +21,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/player/InputSettings.h"
+#include "game/interaction/InteractionContent.h"
 #include "game/player/MovementContent.h"
 #include "game/player/PlayerContent.h"
 #include "game/game_state/data/DifficultyData.h"
@@ -95,6 +96,7 @@ void RegisterGameContent() {
     engine::Physics::RegisterContent();
     MainGame::Character::RegisterPlayerContent();
     MainGame::Character::RegisterMovementContent();
+    MainGame::Interaction::RegisterInteractionContent();
 }
 
 namespace {

@@ -1,0 +1,25 @@
+#pragma once
+// A subscription to a one-shot object's OnDisposed (see game/core/Subscriptions.h).
+
+#include <functional>
+
+#include "engine/core/Event.h"
+#include "game/core/Subscriptions.h"
+#include "game/interaction/IEnvironmentDisposable.h"
+
+namespace Extensions::Event {
+
+class EnvironmentDisposableSubscribtion final : public MainGame::Events::ISubscription {
+public:
+    // `disposable` must outlive the subscription or be unsubscribed before it goes.
+    EnvironmentDisposableSubscribtion(MainGame::Interaction::IEnvironmentDisposable& disposable,
+                                      std::function<void()> action);
+    void Unsubscribe() override;
+
+private:
+    MainGame::Interaction::IEnvironmentDisposable& _disposable;
+    std::function<void()> _action;
+    engine::EventToken _token;
+};
+
+}  // namespace Extensions::Event

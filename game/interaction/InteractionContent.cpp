@@ -1,0 +1,20 @@
+#include "game/interaction/InteractionContent.h"
+
+#include "engine/content/Content.h"
+#include "game/interaction/DisposeInteraction.h"
+#include "game/interaction/EnvironmentInteraction.h"
+#include "game/interaction/InteractableEntity.h"
+#include "game/interaction/InteractableSensor.h"
+
+namespace MainGame::Interaction {
+
+void RegisterInteractionContent() {
+    using engine::Content;
+    Content::RegisterComponent<InteractableSensor>("InteractableSensor");
+    Content::RegisterComponent<FakeInteraction>("FakeInteraction");
+    Content::RegisterComponent<DisposeFakeInteraction>("DisposeFakeInteraction");
+    Content::RegisterComponent<DisposableBehaviour>("DisposableBehaviour");
+    Content::RegisterComponent<DefaultDeactivator>("DefaultDeactivator");
+}
+
+}  // namespace MainGame::Interaction

@@ -1,0 +1,25 @@
+#pragma once
+// The scene props a held item can be applied to, one TryApplyTo slot each on InteractableEntity. They are
+// built by the items and puzzles areas; a new kind of target needs a new slot.
+
+namespace MainGame::Interaction {
+
+class Workbench;
+class YsoldeBeforeCureInteraction;
+class YsoldeInvestigationInteraction;
+class BurntTree;
+class FuseBox;
+class ReedBeds;
+class CircusCannon;
+class Fan;
+class PipeNoValve;
+class PlateValves;
+class GasolineTank;
+class Pump;
+class StuckZipper;
+class Chains;
+class Cauldron;
+class TableInteraction;
+class BoomboxInteraction;
+
+}  // namespace MainGame::Interaction
