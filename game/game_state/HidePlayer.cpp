@@ -1,19 +1,58 @@
 #include "game/game_state/HidePlayer.h"
 
 #include "engine/core/Exception.h"
+#include "game/antagonist/RestorePlayer.h"
+#include "game/game_state/IShelter.h"
 
 namespace MainGame {
 
-void HidePlayer::ShelterEnter() {
+HidePlayer::HidePlayer(std::shared_ptr<RestorePlayer> restore,
+                       std::vector<std::shared_ptr<IShelter>> shelters)
+    : _restore(std::move(restore)) {
+    if (_restore)
+        _restoring = _restore->OnRestoring.Subscribe([this](RestoreType type) { PlayerRestored(type); });
+    for (auto& shelter : shelters) {
+        if (!shelter) continue;
+        IShelter* raw = shelter.get();
+        ShelterTokens tokens{std::move(shelter), {}, {}};
+        tokens.enter = raw->OnEnter.Subscribe([this, raw] { ShelterEnter(raw); });
+        tokens.exit = raw->OnExit.Subscribe([this] { ShelterExit(); });
+        _shelters.push_back(std::move(tokens));
+    }
+}
+
+HidePlayer::~HidePlayer() {
+    Dispose();
+}
+
+void HidePlayer::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    if (_restore) _restore->OnRestoring.Unsubscribe(_restoring);
+    for (ShelterTokens& tokens : _shelters) {
+        tokens.shelter->OnEnter.Unsubscribe(tokens.enter);
+        tokens.shelter->OnExit.Unsubscribe(tokens.exit);
+    }
+    _shelters.clear();
+}
+
+void HidePlayer::ShelterEnter(IShelter* shelter) {
     if (_isHid) throw engine::InvalidOperationException("Trying to hide in a hidden state");
+    _currentShelter = shelter;
     _isHid = true;
     OnEnter.Invoke();
 }
 
 void HidePlayer::ShelterExit() {
     if (!_isHid) throw engine::InvalidOperationException("Trying to get out of cover without being in cover");
+    _currentShelter = nullptr;
     _isHid = false;
     OnExit.Invoke();
+}
+
+void HidePlayer::PlayerRestored(RestoreType) {
+    _currentShelter = nullptr;
+    _isHid = false;
 }
 
 }  // namespace MainGame

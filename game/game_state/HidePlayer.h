@@ -1,25 +1,57 @@
 #pragma once
-// Whether the player hides in a shelter. For now the shelters report by calling ShelterEnter and
-// ShelterExit; following the scene's shelters, the current shelter and the restore come with hiding.
+// Whether the player hides, and in which shelter. Follows every shelter of the scene; one object per
+// gameplay scene, living as long as its shelters.
+
+#include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/di/Lifecycle.h"
+#include "game/antagonist/DeathTypes.h"
 
 namespace MainGame {
 
-class HidePlayer {
+class IShelter;
+class RestorePlayer;
+
+class HidePlayer final : public engine::IDisposable {
 public:
+    // Without a restore service nothing forces the player out of hiding.
+    explicit HidePlayer(std::shared_ptr<RestorePlayer> restore = nullptr,
+                        std::vector<std::shared_ptr<IShelter>> shelters = {});
+    ~HidePlayer() override;
+    HidePlayer(const HidePlayer&) = delete;
+    HidePlayer& operator=(const HidePlayer&) = delete;
+
     // Raised after the state has changed.
     engine::Event<> OnEnter;
     engine::Event<> OnExit;
 
     [[nodiscard]] bool IsHid() const { return _isHid; }
+    [[nodiscard]] IShelter* CurrentShelter() const { return _currentShelter; }
 
-    // Hiding twice, or leaving without hiding, is a programming error: engine::InvalidOperationException.
-    void ShelterEnter();
+    // The shelters' enter and exit. Hiding twice, or leaving without hiding, is a programming error:
+    // engine::InvalidOperationException.
+    void ShelterEnter(IShelter* shelter = nullptr);
     void ShelterExit();
 
+    void Dispose() override;
+
 private:
+    // A restore takes the player out of hiding silently (no OnExit).
+    void PlayerRestored(RestoreType type);
+
+    struct ShelterTokens {
+        std::shared_ptr<IShelter> shelter;
+        engine::EventToken enter{}, exit{};
+    };
+
+    std::shared_ptr<RestorePlayer> _restore;
+    std::vector<ShelterTokens> _shelters;
+    engine::EventToken _restoring{};
+    IShelter* _currentShelter = nullptr;
     bool _isHid = false;
+    bool _disposed = false;
 };
 
 }  // namespace MainGame

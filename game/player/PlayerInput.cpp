@@ -1,0 +1,234 @@
+#include "game/player/PlayerInput.h"
+
+#include <string>
+
+#include "engine/core/Exception.h"
+#include "engine/core/Log.h"
+#include "game/game_state/ContinuousControl.h"
+#include "game/game_state/GameState.h"
+#include "game/game_state/Pause.h"
+#include "game/interaction/Interactor.h"
+#include "game/items/Backpack.h"
+#include "game/player/InputSystem.h"
+#include "game/player/Player.h"
+
+namespace MainGame::Character {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Required(std::shared_ptr<T> service, const char* name) {
+    if (!service) throw engine::ArgumentNullException(std::string(name) + " is null");
+    return service;
+}
+
+}  // namespace
+
+// ---- PlayerInput ----
+
+PlayerInput::PlayerInput(std::shared_ptr<Input::InputSystem> input, std::shared_ptr<Player> player,
+                         std::shared_ptr<CompositeRoot::Pause> pause,
+                         std::shared_ptr<Interaction::Interactor> interactor,
+                         std::shared_ptr<ContinuousControl> continuousControl,
+                         std::shared_ptr<Items::Backpack> backpack)
+    : _input(Required(std::move(input), "input")),
+      _player(Required(std::move(player), "player")),
+      _pause(Required(std::move(pause), "pause")),
+      _interactor(Required(std::move(interactor), "interactor")),
+      _continuousControl(Required(std::move(continuousControl), "continuousControl")),
+      _backpack(Required(std::move(backpack), "backpack")) {
+    using Items::BackpackItemType;
+    _tokens = {
+        _input->OnInteract.Subscribe([this] { Interact(); }),
+        _input->OnDrop.Subscribe([this] { DropItemInput(); }),
+        _input->OnItemAction.Subscribe([this] { ApplyItem(); }),
+        _input->OnCrouch.Subscribe([this] { Crouch(); }),
+        _input->OnPause.Subscribe([this] { OnPause(); }),
+        _input->OnBack.Subscribe([this] { Back(); }),
+        _input->OnTrap.Subscribe([this] { UseBackpackItem(BackpackItemType::StickyTrap); }),
+        _input->OnSpray.Subscribe([this] { UseBackpackItem(BackpackItemType::SleepingSpray); }),
+        _input->OnPetard.Subscribe([this] { UseBackpackItem(BackpackItemType::PetardBox); }),
+    };
+}
+
+PlayerInput::~PlayerInput() {
+    Dispose();
+}
+
+void PlayerInput::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    engine::Event<>* events[] = {&_input->OnInteract, &_input->OnDrop,  &_input->OnItemAction,
+                                 &_input->OnCrouch,   &_input->OnPause, &_input->OnBack,
+                                 &_input->OnTrap,     &_input->OnSpray, &_input->OnPetard};
+    for (std::size_t i = 0; i < _tokens.size(); ++i) events[i]->Unsubscribe(_tokens[i]);
+    _tokens.clear();
+}
+
+bool PlayerInput::Paused() const {
+    return _pause->IsPause();
+}
+
+void PlayerInput::Interact() {
+    engine::Log::Info("Interact");
+    // The lock is not consulted: a full lock comes with a continuous interaction, which refuses on its own.
+    if (_continuousControl->IsContinuous() || Paused()) return;
+    (void)_interactor->TryInteract(*_player);
+}
+
+void PlayerInput::DropItemInput() {
+    if (Paused() || _player->Locked() || _player->IsInDeepWater()) return;
+    _player->DropItem();
+}
+
+void PlayerInput::ApplyItem() {
+    if (Paused() || _player->Locked()) return;
+    // Throwing the held item needs the items' throwable data, which the items area brings.
+}
+
+void PlayerInput::Crouch() {
+    if (Paused() || _player->Locked() || _player->IsInDeepWater()) return;
+    _player->ToggleCrouch();
+}
+
+void PlayerInput::OnPause() {
+    // An interaction that may not be paused takes the pause button as back.
+    if (_continuousControl->IsContinuous() && !_continuousControl->CanPause()) _continuousControl->Back();
+}
+
+void PlayerInput::Back() {
+    engine::Log::Info("Back");
+    if (!_continuousControl->IsContinuous()) return;
+    if (!_continuousControl->CanPause() || !Paused()) _continuousControl->Back();
+}
+
+void PlayerInput::UseBackpackItem(Items::BackpackItemType type) {
+    if (Paused() || _player->Locked() || _continuousControl->IsContinuous()) return;
+    if (_backpack->CanUseItem(type)) _backpack->UseItem(type);
+}
+
+// ---- ContinuousUpdater ----
+
+ContinuousUpdater::ContinuousUpdater(std::shared_ptr<ContinuousControl> continuous,
+                                     std::shared_ptr<GameState> gameState,
+                                     std::shared_ptr<Input::InputSystem> input,
+                                     std::vector<std::shared_ptr<IContinuous>> continuousInteractions)
+    : _continuous(Required(std::move(continuous), "continuous")),
+      _gameState(Required(std::move(gameState), "gameState")),
+      _input(Required(std::move(input), "input")) {
+    _actionToken = _input->OnItemAction.Subscribe([this] { Action(); });
+    for (auto& interaction : continuousInteractions) {
+        if (!interaction) continue;
+        IContinuous* raw = interaction.get();
+        Interaction entry{std::move(interaction), {}, {}, {}};
+        entry.enter = raw->OnEnter.Subscribe([this, raw] { _continuous->EnterContinious(*raw); });
+        entry.exit = raw->OnExit.Subscribe([this, raw] { _continuous->ExitContinious(*raw); });
+        // The record is the interaction's for its whole life (ChangeData rewrites it in place).
+        if (const auto permissions = raw->Permessions())
+            entry.changed =
+                permissions->OnChanged.Subscribe([this, raw] { _continuous->PermissionsChanged(*raw); });
+        _continuousInteractions.push_back(std::move(entry));
+    }
+}
+
+ContinuousUpdater::~ContinuousUpdater() {
+    Dispose();
+}
+
+void ContinuousUpdater::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    _input->OnItemAction.Unsubscribe(_actionToken);
+    for (Interaction& entry : _continuousInteractions) {
+        entry.continuous->OnEnter.Unsubscribe(entry.enter);
+        entry.continuous->OnExit.Unsubscribe(entry.exit);
+        if (const auto permissions = entry.continuous->Permessions())
+            permissions->OnChanged.Unsubscribe(entry.changed);
+    }
+    _continuousInteractions.clear();
+}
+
+void ContinuousUpdater::InputBack() {
+    if (!_gameState->IsPause()) _continuous->Back();
+}
+
+void ContinuousUpdater::Action() {
+    if (!_gameState->IsPause()) _continuous->Action();
+}
+
+bool ContinuousUpdater::IsContinuous() const {
+    return _continuous->IsContinuous();
+}
+bool ContinuousUpdater::IsDriving() const {
+    return _continuous->IsDriving();
+}
+bool ContinuousUpdater::ContinuousReturnable() const {
+    return _continuous->ContinuousReturnable();
+}
+void ContinuousUpdater::EnterContinious(IContinuous& continuous) {
+    _continuous->EnterContinious(continuous);
+}
+void ContinuousUpdater::ExitContinious(IContinuous& continuous) {
+    _continuous->ExitContinious(continuous);
+}
+void ContinuousUpdater::PermissionsChanged(IContinuous& permissions) {
+    _continuous->PermissionsChanged(permissions);
+}
+void ContinuousUpdater::Interrupt() {
+    _continuous->Interrupt();
+}
+
+// ---- InputMover ----
+
+InputMover::InputMover(std::shared_ptr<Input::InputSystem> input, std::shared_ptr<Player> player,
+                       std::shared_ptr<Interaction::Interactor> interactor,
+                       std::shared_ptr<ContinuousControl> continuousControl)
+    : _input(Required(std::move(input), "input")),
+      _player(Required(std::move(player), "player")),
+      _interactor(Required(std::move(interactor), "interactor")),
+      _continuousControl(Required(std::move(continuousControl), "continuousControl")),
+      _currentMovable(_player.get()) {
+    _start = _continuousControl->OnContiniousStart.Subscribe(
+        [this](IPermissive& interaction) { ContiniousStart(interaction); });
+    _end = _continuousControl->OnContiniousEnd.Subscribe([this] { ContiniousEnd(); });
+    _changed = _continuousControl->OnContiniousChanged.Subscribe(
+        [this](IPermissive& interaction) { ContiniousChanged(interaction); });
+}
+
+InputMover::~InputMover() {
+    Dispose();
+}
+
+void InputMover::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    _continuousControl->OnContiniousStart.Unsubscribe(_start);
+    _continuousControl->OnContiniousEnd.Unsubscribe(_end);
+    _continuousControl->OnContiniousChanged.Unsubscribe(_changed);
+}
+
+void InputMover::FixedTick() {
+    _currentMovable->Move(_input->ForwardMovement(), _input->SideMovement());
+}
+
+void InputMover::ContiniousStart(IPermissive& interaction) {
+    _currentMovable = _continuousControl.get();
+    const auto permissions = interaction.Permessions();
+    // A record-less interaction is treated like a new record: full lock, no interactor.
+    _player->ChangeLockState(permissions ? permissions->PlayerLock() : PlayerLock::LockFull);
+    _interactor->SetIsActive(permissions && permissions->CanInteract());
+}
+
+void InputMover::ContiniousChanged(IPermissive& interaction) {
+    // The lock stays the one the interaction started with.
+    const auto permissions = interaction.Permessions();
+    _interactor->SetIsActive(permissions && permissions->CanInteract());
+}
+
+void InputMover::ContiniousEnd() {
+    _currentMovable = _player.get();
+    _player->ChangeLockState(PlayerLock::Unlock);
+    _interactor->SetIsActive(true);
+}
+
+}  // namespace MainGame::Character
