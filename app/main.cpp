@@ -12,9 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/content/Content.h"
 #include "engine/input/InputManager.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/PlatformSettings.h"
+#include "game/core/composition/DemoScene.h"
 #include "game/core/composition/GameContent.h"
 #include "game/core/composition/ProjectContext.h"
 #include "game/game_state/GameSettings.h"
@@ -24,11 +27,12 @@ namespace {
 struct Options {
     std::optional<std::string> dataDir;
     std::optional<Platforms> platform;
+    std::string script{CompositeRoot::kDemoScript};
     int frames = 300;
 };
 
 void Usage() {
-    std::fprintf(stderr, "usage: hush [--data-dir DIR] [--frames N] [--platform pc|mobile|console]\n");
+    std::fprintf(stderr, "usage: hush [--data-dir DIR] [--frames N] [--platform pc|mobile|console] [--script ASSET]\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& options) {
@@ -60,6 +64,10 @@ bool ParseArgs(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "hush: unknown platform %s\n", v);
                 return false;
             }
+        } else if (arg == "--script") {
+            const char* v = value();
+            if (!v) return false;
+            options.script = v;
         } else if (arg == "--help" || arg == "-h") {
             return false;
         } else {
@@ -89,6 +97,7 @@ int main(int argc, char** argv) {
         engine::InputManager input(app);
         engine::Content::SetRoot(HUSH_CONTENT_DIR);
         CompositeRoot::RegisterGameContent();
+        engine::Physics::ApplySettings(engine::PhysicsSettings{});  // the layer names scene files use
         input.Configure("Input/Default");
         engine::Log::Info(engine::Format("Hush started (data folder {0})", dataDir.string()));
         // The Linux build acts as the phone build unless a run asks for another platform.
@@ -98,8 +107,8 @@ int main(int argc, char** argv) {
         const auto platform = project.Container().Resolve<PlatformSettings>()->GetCurrentPlatform();
         const auto difficulty = project.Container().Resolve<MainGame::GameSettings>()->Difficulty();
         engine::Log::Info(engine::Format("Platform {0}, difficulty {1}", platform, difficulty));
-        const double frame = 1.0 / 60.0;
-        for (int i = 0; i < options.frames && !app.QuitRequested(); ++i) app.Step(frame);
+        // The demo location, driven by a per-frame input script (content, the format the tests and replays use).
+        CompositeRoot::RunDemoScene(app, scenes, input, project.Container(), options.script, options.frames);
         engine::Log::Info(engine::Format("Hush stopped after {0} frames", app.GetClock().frameCount));
     } catch (const std::exception& error) {
         engine::Log::Exception(error);
