@@ -296,6 +296,7 @@ TEST(DemoScene, WalksUpToTheChestAndUsesItUp) {
         engine::InputManager input(app);
         engine::Content::SetRoot(HUSH_SOURCE_DIR "/content");
         CompositeRoot::RegisterGameContent();
+        engine::Physics::ApplySettings(engine::PhysicsSettings{});  // as the executable does at start-up
         input.Configure("Input/Default");
         CompositeRoot::ProjectContext project(CompositeRoot::LoadBootstrapData());
         project.Build();
