@@ -38,7 +38,9 @@
 #include "game/items/Backpack.h"
 #include "game/player/InputSettings.h"
 #include "game/player/InputStates.h"
+#include "game/environment/AlwaysTrue.h"
 #include "game/player/InputSystem.h"
+#include "game/player/NullPlayerServices.h"
 #include "game/player/MovementContent.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBindings.h"
@@ -52,30 +54,6 @@ using namespace MainGame;
 using Interaction::DisposableState;
 using Interaction::IInteractable;
 
-struct NoInventory final : Character::ICharacterInventory {
-    Items::Item* HeldItem() const override { return nullptr; }
-    bool TryReceive(Items::Item&) override { return false; }
-    void DropItem() override {}
-    void DropItem(float) override {}
-    void ShowItem() override {}
-    void HideItem() override {}
-    void DestroyItem() override {}
-};
-struct NoSound final : Character::IPlayerSound {
-    void Step(bool) override {}
-    void ClimbStep(const Character::ClimbingData&) override {}
-    void Fall() override {}
-    void Crouch() override {}
-    void StandUp() override {}
-    void Pickup() override {}
-    void HeavyPickup() override {}
-};
-struct NoPhrases final : Character::IPickupPhrases {
-    void PlayPhrase(const std::string&) override {}
-};
-struct AlwaysDispose final : Interaction::IDisposeEventCondition {
-    bool TryDispose(const Events::EventList&) override { return true; }
-};
 struct Device final : IContinuous, IReturnable {
     Device() : data(PlayerLock::LockFull, this) {}
     std::shared_ptr<ContiniousPermissions> Permessions() override { return data.Permissions; }
@@ -84,16 +62,6 @@ struct Device final : IContinuous, IReturnable {
     ContiniousPermissions::Data data;
 };
 
-// Sends the stick to the routing every physics step, as the scene's tick loop will.
-class MoverDriver final : public engine::Behaviour {
-public:
-    Character::InputMover* mover = nullptr;
-
-protected:
-    void FixedUpdate() override {
-        if (mover) mover->FixedTick();
-    }
-};
 
 // The game's buttons and the movement axes, all in the "Default" category.
 std::shared_ptr<const engine::InputMapping> Mapping() {
@@ -151,7 +119,7 @@ protected:
         lever = scene.Find("Lever")->GetComponent<Interaction::FakeInteraction>();
         // Dispose conditions are not scene content yet: the chest's comes from here.
         chest = &scene.Find("Chest")->AddComponent<Interaction::DisposeFakeInteraction>(
-            Events::EventList{}, std::make_shared<AlwaysDispose>());
+            Events::EventList{}, std::make_shared<Environment::AlwaysTrue>());
         chest->Construct();
 
         // The order the bindings imply: run services (input, player data), then the scene's player, its
@@ -176,7 +144,7 @@ protected:
         routing = std::make_unique<Character::PlayerInput>(inputSystem, player, pause, interactor, control,
                                                            std::make_shared<Items::Backpack>());
         mover = std::make_unique<Character::InputMover>(inputSystem, player, interactor, control);
-        scene.CreateGameObject("Driver").AddComponent<MoverDriver>().mover = mover.get();
+        scene.CreateGameObject("Driver").AddComponent<Character::InputMoverDriver>().mover = mover.get();
     }
     ~InteractionPath() override {
         mover.reset();
@@ -208,9 +176,9 @@ protected:
     std::unique_ptr<engine::Container> container = std::make_unique<engine::Container>();
     std::shared_ptr<Input::InputSystem> inputSystem;
     std::shared_ptr<Data::Characters::PlayerData> playerData;
-    NoInventory inventory;
-    NoSound sound;
-    NoPhrases phrases;
+    Character::EmptyHands inventory;
+    Character::SilentPlayer sound;
+    Character::NoPickupPhrases phrases;
     Character::CameraShake* shake = nullptr;
     engine::Transform* camera = nullptr;
     std::shared_ptr<Character::Player> player;

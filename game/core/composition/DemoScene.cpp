@@ -16,6 +16,7 @@
 #include "game/game_state/Pause.h"
 #include "game/game_state/data/PlayerData.h"
 #include "game/game_state/data/PlayerDataInstaller.h"
+#include "game/environment/AlwaysTrue.h"
 #include "game/interaction/DisposeInteraction.h"
 #include "game/interaction/EnvironmentInteraction.h"
 #include "game/interaction/InteractableSensor.h"
@@ -23,6 +24,7 @@
 #include "game/items/Backpack.h"
 #include "game/player/CameraShake.h"
 #include "game/player/InputSystem.h"
+#include "game/player/NullPlayerServices.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBindings.h"
 #include "game/player/PlayerInput.h"
@@ -34,43 +36,7 @@ namespace {
 
 using namespace MainGame;
 
-// The hand, the sounds and the pick-up lines arrive with their areas; the demo needs none of them.
-struct EmptyHands final : Character::ICharacterInventory {
-    Items::Item* HeldItem() const override { return nullptr; }
-    bool TryReceive(Items::Item&) override { return false; }
-    void DropItem() override {}
-    void DropItem(float) override {}
-    void ShowItem() override {}
-    void HideItem() override {}
-    void DestroyItem() override {}
-};
-struct Silent final : Character::IPlayerSound {
-    void Step(bool) override {}
-    void ClimbStep(const Character::ClimbingData&) override {}
-    void Fall() override {}
-    void Crouch() override {}
-    void StandUp() override {}
-    void Pickup() override {}
-    void HeavyPickup() override {}
-};
-struct NoPhrases final : Character::IPickupPhrases {
-    void PlayPhrase(const std::string&) override {}
-};
-// Dispose conditions are not scene content yet: every use of the demo's chest uses it up.
-struct AlwaysDispose final : Interaction::IDisposeEventCondition {
-    bool TryDispose(const Events::EventList&) override { return true; }
-};
 
-// Sends the stick to the routing every physics step, as the scene container's fixed ticks will.
-class MoverDriver final : public engine::Behaviour {
-public:
-    Character::InputMover* mover = nullptr;
-
-protected:
-    void FixedUpdate() override {
-        if (mover) mover->FixedTick();
-    }
-};
 
 std::string NameOf(Interaction::IInteractable& interactable) {
     auto* component = dynamic_cast<engine::Component*>(&interactable);
@@ -112,13 +78,13 @@ void RunDemoScene(engine::Application& app, engine::SceneManager& scenes, engine
     auto& bindings = Required(rig.GetComponent<Character::PlayerBindings>(), "PlayerBindings");
     engine::GameObject& chestObject = Required(active.Find("Chest"), "Chest");
     auto& chest = chestObject.AddComponent<Interaction::DisposeFakeInteraction>(
-        Events::EventList{}, std::make_shared<AlwaysDispose>());
+        Events::EventList{}, std::make_shared<Environment::AlwaysTrue>());
     chest.Construct();
 
     auto inputSystem = project.Resolve<Input::InputSystem>();
-    EmptyHands hands;
-    Silent sound;
-    NoPhrases phrases;
+    Character::EmptyHands hands;
+    Character::SilentPlayer sound;
+    Character::NoPickupPhrases phrases;
     auto& shake = active.CreateGameObject("CameraShake").AddComponent<Character::CameraShake>();
     auto player =
         std::make_shared<Character::Player>(*inputSystem, bindings, hands, nullptr, shake, sound, phrases);
@@ -141,7 +107,7 @@ void RunDemoScene(engine::Application& app, engine::SceneManager& scenes, engine
         Character::PlayerInput routing(inputSystem, player, pause, interactor, control,
                                        std::make_shared<Items::Backpack>());
         Character::InputMover mover(inputSystem, player, interactor, control);
-        auto& driver = active.CreateGameObject("InputDriver").AddComponent<MoverDriver>();
+        auto& driver = active.CreateGameObject("InputDriver").AddComponent<Character::InputMoverDriver>();
         driver.mover = &mover;
         input.Play(*inputScript);
         const double frame = 1.0 / 60.0;

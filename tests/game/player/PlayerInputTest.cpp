@@ -10,6 +10,7 @@
 #include "game/items/Backpack.h"
 #include "game/player/InputSystem.h"
 #include "game/player/Player.h"
+#include "game/player/NullPlayerServices.h"
 #include "game/player/PlayerInput.h"
 
 namespace {
@@ -17,27 +18,10 @@ namespace {
 using namespace MainGame;
 using ::testing::ElementsAre;
 
-struct NoInventory final : Character::ICharacterInventory {
-    Items::Item* HeldItem() const override { return nullptr; }
-    bool TryReceive(Items::Item&) override { return false; }
+struct NoInventory final : Character::EmptyHands {
     void DropItem() override { ++drops; }
     void DropItem(float) override { ++drops; }
-    void ShowItem() override {}
-    void HideItem() override {}
-    void DestroyItem() override {}
     int drops = 0;
-};
-struct NoSound final : Character::IPlayerSound {
-    void Step(bool) override {}
-    void ClimbStep(const Character::ClimbingData&) override {}
-    void Fall() override {}
-    void Crouch() override {}
-    void StandUp() override {}
-    void Pickup() override {}
-    void HeavyPickup() override {}
-};
-struct NoPhrases final : Character::IPickupPhrases {
-    void PlayPhrase(const std::string&) override {}
 };
 struct CountingBackpack final : Items::Backpack {
     bool CanUseItem(Items::BackpackItemType type) const override {
@@ -79,8 +63,8 @@ struct PlayerInputTest : ::testing::Test {
     std::shared_ptr<Input::InputSystem> input =
         std::make_shared<Input::InputSystem>(nullptr, nullptr, nullptr);
     NoInventory inventory;
-    NoSound sound;
-    NoPhrases phrases;
+    Character::SilentPlayer sound;
+    Character::NoPickupPhrases phrases;
     Data::Characters::PlayerData playerData;
     Character::CameraShake* shake = nullptr;
     std::shared_ptr<Character::Player> player;
