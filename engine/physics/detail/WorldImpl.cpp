@@ -14,6 +14,21 @@
 #include "engine/scene/Transform.h"
 
 namespace engine::physics_detail {
+
+namespace {
+// Removes entry `index` in O(1) by moving the last entry into its place (keeping its `index` right) and
+// hands back the removed one.
+template <class T>
+std::unique_ptr<T> SwapRemove(std::vector<std::unique_ptr<T>>& list, std::size_t index) {
+    std::unique_ptr<T> removed = std::move(list[index]);
+    if (index + 1 != list.size()) {
+        list[index] = std::move(list.back());
+        list[index]->index = index;
+    }
+    list.pop_back();
+    return removed;
+}
+}  // namespace
 namespace {
 
 Vector3 CenterOf(const Collider& collider) {
@@ -378,13 +393,7 @@ void WorldImpl::RemoveCollider(Collider& collider, bool dying) {
     Detach(*proxy);
     ForgetPairsOf(collider);
     collider._proxy = nullptr;
-    const std::size_t index = proxy->index;
-    std::unique_ptr<ColliderProxy> owned = std::move(_colliders[index]);
-    if (index + 1 != _colliders.size()) {
-        _colliders[index] = std::move(_colliders.back());
-        _colliders[index]->index = index;
-    }
-    _colliders.pop_back();
+    std::unique_ptr<ColliderProxy> owned = SwapRemove(_colliders, proxy->index);
     if (owned->mover && !dying) RekeyBelow(*owned->object);
 }
 
@@ -548,15 +557,7 @@ void WorldImpl::RemoveBody(Rigidbody& rigidbody) {
     attached.insert(attached.end(), proxy->followers.begin(), proxy->followers.end());
     for (ColliderProxy* collider : attached) Detach(*collider, false);
     rigidbody._proxy = nullptr;
-    const std::size_t index = proxy->index;
-    {
-        std::unique_ptr<BodyProxy> owned = std::move(_bodies[index]);
-        if (index + 1 != _bodies.size()) {
-            _bodies[index] = std::move(_bodies.back());
-            _bodies[index]->index = index;
-        }
-        _bodies.pop_back();
-    }
+    SwapRemove(_bodies, proxy->index);
     // To a body further up, or static geometry.
     for (ColliderProxy* collider : attached) Attach(*collider);
 }
