@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/content/SceneContext.h"
 
 #include <cmath>
 #include <fstream>
@@ -584,6 +585,7 @@ std::vector<GameObject*> Content::LoadSceneInto(std::string_view path, Scene& sc
             tops.push_back(Top{&nodes[i], &built[i]});
         }
         ResolveRefs(tops, reader);
+        if (!container) container = SceneContext::Prepare(scene);
         if (container) {
             for (std::size_t i = 0; i < nodes.size(); ++i) Inject(nodes[i], built[i], *container);
         }

@@ -120,6 +120,7 @@ public:
 
     // Builds the scene file content/scenes/<path>.json into `scene` the same way, refs across its root
     // objects resolved, and returns the roots in file order. Nothing is cached: the file is read each time.
+    // Without a container, a scene holding a SceneContext builds its own first (SceneContext.h).
     static std::vector<GameObject*> LoadSceneInto(std::string_view path, Scene& scene,
                                                   Container* container = nullptr);
     // True when content/scenes/<path>.json exists (false for a bad path).

@@ -2,6 +2,7 @@
 // A scene owns its root game objects (and through them every object in it). Scenes are made, activated and
 // unloaded by the SceneManager; unloading destroys every object in it (OnDisable, OnDestroy).
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     [[nodiscard]] const std::string& name() const { return _name; }
+    // The resources path the scene was loaded from (content/scenes/<path>.json); empty for a scene made in
+    // code.
+    [[nodiscard]] const std::string& path() const { return _path; }
     [[nodiscard]] SceneManager& manager() const { return *_manager; }
     // False once the scene is being unloaded: nothing more can be created in it.
     [[nodiscard]] bool isLoaded() const { return _loaded; }
@@ -48,6 +52,10 @@ public:
         return found;
     }
 
+    // Keeps `attachment` (a scene's container, say) until the scene starts to unload; attachments are
+    // released newest first, before any object of the scene is disabled or destroyed.
+    void Attach(std::shared_ptr<void> attachment);
+
 private:
     friend class SceneManager;
     friend class SceneInternals;
@@ -57,6 +65,8 @@ private:
 
     SceneManager* _manager;
     std::string _name;
+    std::string _path;
+    std::vector<std::shared_ptr<void>> _attachments;
     std::vector<std::unique_ptr<GameObject>> _roots;
     bool _loaded = true;
 };

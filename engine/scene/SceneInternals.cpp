@@ -288,6 +288,15 @@ void SceneInternals::KillComponent(Component& component) {
 void SceneInternals::KillScene(Scene& scene) {
     DispatchScope scope;
     scene._loaded = false;  // nothing new can enter it now
+    while (!scene._attachments.empty()) {
+        auto last = std::move(scene._attachments.back());
+        scene._attachments.pop_back();
+        try {
+            last.reset();
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+    }
     std::vector<GameObject*> roots;
     for (auto& root : scene._roots) roots.push_back(root.get());
     for (GameObject* root : roots) KillGameObject(*root);

@@ -32,6 +32,7 @@ SceneManager::SceneManager(Application& app) : _app(&app) {
     }));
     _phaseHandles.push_back(app.AddPhaseHandler(
         Phase::LateUpdate, [this] { SceneInternals::RunFrameMethod(*this, LateUpdateSlot); }));
+    _phaseHandles.push_back(app.AddPhaseHandler(Phase::EndOfFrame, [this] { AdvanceLoads(); }));
     _phaseHandles.push_back(
         app.AddPhaseHandler(Phase::Destroy, [this] { SceneInternals::RunDestroys(*this); }));
     g_managers.push_back(this);
@@ -111,7 +112,9 @@ void SceneManager::UnloadScene(Scene& scene) {
         _scenes.push_back(std::unique_ptr<Scene>(new Scene(*this, "Untitled")));
     }
     if (_active == &scene || !_active->isLoaded()) _active = _scenes.front().get();
+    const std::string gone = removed->path().empty() ? removed->name() : removed->path();
     SceneInternals::Bury(std::move(removed));
+    sceneUnloaded.Invoke(gone);
 }
 
 Scene& SceneManager::GetSceneAt(int index) const {
@@ -142,6 +145,67 @@ void SceneManager::MoveGameObjectToScene(GameObject& object, Scene& scene) {
     if (&object.scene() == &scene) return;
     SceneInternals::CheckDestination(nullptr, scene);
     SceneInternals::Attach(SceneInternals::Detach(object), nullptr, scene);
+}
+
+bool SceneManager::SceneExists(std::string_view path) const {
+    return _source.exists && !path.empty() && _source.exists(path);
+}
+
+Scene& SceneManager::LoadScene(std::string_view path, LoadSceneMode mode) {
+    if (!SceneExists(path)) throw ArgumentException(Format("Scene '{0}' is not in the scene list", path));
+    std::string error;
+    Scene& scene = Activate(std::string(path), mode, &error);
+    if (!error.empty()) throw InvalidDataException(error);
+    return scene;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view path, LoadSceneMode mode) {
+    if (!SceneExists(path)) throw ArgumentException(Format("Scene '{0}' is not in the scene list", path));
+    auto load = std::make_shared<AsyncOperation>();
+    load->_path = std::string(path);
+    load->_mode = mode;
+    _loads.push_back(load);
+    return load;
+}
+
+void SceneManager::AdvanceLoads() {
+    // One load activates at a time, in the order they were asked for; the others wait their turn.
+    if (_loads.empty()) return;
+    std::shared_ptr<AsyncOperation> load = _loads.front();
+    const int frames = std::max(1, loadFrames);
+    if (load->_frames < frames) {
+        ++load->_frames;
+        load->_progress = 0.9f * static_cast<float>(load->_frames) / static_cast<float>(frames);
+        return;
+    }
+    if (!load->allowSceneActivation) return;
+    _loads.erase(_loads.begin());
+    Activate(load->_path, load->_mode, &load->_error);
+    load->_progress = 1.0f;
+    load->_done = true;
+    load->completed.Invoke(*load);
+}
+
+Scene& SceneManager::Activate(const std::string& path, LoadSceneMode mode, std::string* error) {
+    DispatchScope scope;
+    Scene& scene = CreateScene(path);
+    scene._path = path;
+    if (mode == LoadSceneMode::Single) {
+        _active = &scene;
+        std::vector<Scene*> others;
+        for (const auto& other : _scenes) {
+            if (other.get() != &scene) others.push_back(other.get());
+        }
+        for (Scene* other : others) UnloadScene(*other);
+    }
+    try {
+        _source.build(path, scene);
+    } catch (const std::exception& failure) {
+        Log::Exception(failure);
+        *error = failure.what();
+    }
+    sceneLoaded.Invoke(scene, mode);
+    return scene;
 }
 
 std::vector<Scene*> SceneManager::AllScenes() const {

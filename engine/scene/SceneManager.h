@@ -9,19 +9,59 @@
 // Starts, then Update), LateUpdate phase, Destroy phase (the deferred Destroy calls, in call order).
 // Behaviours run in creation order.
 //
-// Scene loading by path builds on CreateScene, SetActiveScene, MoveGameObjectToScene and UnloadScene.
+// Scene loading by path: the content layer installs a SceneSource (how a path becomes objects); LoadScene
+// and LoadSceneAsync then name scenes by their resources path. An asynchronous load moves on at the end of
+// each frame (Phase::EndOfFrame): its progress rises over `loadFrames` frames to 0.9 and stays there until
+// allowSceneActivation is true; then it activates in that same end of frame:
+//   Single:   the loaded scene is created and made active, every other loaded scene is unloaded (each raises
+//             sceneUnloaded), then the file's objects are built (Awake, OnEnable) and sceneLoaded is raised.
+//   Additive: the scene is created and built beside the others; the active scene stays.
+// Then progress is 1 and isDone true. Objects of the surviving scene (DontDestroyOnLoad) are never unloaded.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
 class BehaviourList;
+
+enum class LoadSceneMode { Single, Additive };
+
+// How scene paths become objects; the content layer installs one.
+struct SceneSource {
+    std::function<bool(std::string_view path)> exists;
+    // Fills the (empty, active-to-be) scene with the file's objects; throws on bad content.
+    std::function<void(std::string_view path, Scene& scene)> build;
+};
+
+// A load under way. Shared: the manager drops it once done.
+class AsyncOperation {
+public:
+    [[nodiscard]] float progress() const { return _progress; }
+    [[nodiscard]] bool isDone() const { return _done; }
+    bool allowSceneActivation = true;
+    [[nodiscard]] const std::string& path() const { return _path; }
+    // The error text when building the scene failed (the load still ends).
+    [[nodiscard]] const std::string& error() const { return _error; }
+    // Raised once when the load is done.
+    Event<AsyncOperation&> completed;
+
+private:
+    friend class SceneManager;
+    std::string _path;
+    LoadSceneMode _mode = LoadSceneMode::Single;
+    float _progress = 0;
+    int _frames = 0;
+    bool _done = false;
+    std::string _error;
+};
 
 class SceneManager {
 public:
@@ -48,6 +88,20 @@ public:
     // other scene becomes active. The last scene and the surviving scene cannot be unloaded
     // (InvalidOperationException).
     void UnloadScene(Scene& scene);
+
+    // Loading by path (see the header comment). Without a source, or for a path it does not know,
+    // ArgumentException. LoadScene builds at once (Single unloads the others first).
+    void SetSceneSource(SceneSource source) { _source = std::move(source); }
+    [[nodiscard]] bool HasSceneSource() const { return static_cast<bool>(_source.build); }
+    [[nodiscard]] bool SceneExists(std::string_view path) const;
+    Scene& LoadScene(std::string_view path, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view path,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
+    // Frames an asynchronous load takes before it can activate (at least 1).
+    int loadFrames = 3;
+    // After a scene went (its objects destroyed): its path, or its name when made in code.
+    Event<const std::string&> sceneUnloaded;
+    Event<Scene&, LoadSceneMode> sceneLoaded;
 
     // The loaded scenes in creation order, without the surviving scene.
     [[nodiscard]] int sceneCount() const { return static_cast<int>(_scenes.size()); }
@@ -86,6 +140,8 @@ private:
     };
 
     [[nodiscard]] std::vector<Scene*> AllScenes() const;
+    Scene& Activate(const std::string& path, LoadSceneMode mode, std::string* error);
+    void AdvanceLoads();
 
     Application* _app;
     std::vector<std::unique_ptr<Scene>> _scenes;
@@ -94,6 +150,8 @@ private:
     std::vector<std::unique_ptr<BehaviourList>> _lists;  // by BehaviourSlot
     std::vector<DestroyRequest> _destroyQueue;
     std::vector<std::shared_ptr<void>> _phaseHandles;
+    SceneSource _source;
+    std::vector<std::shared_ptr<AsyncOperation>> _loads;
 };
 
 // Moves a root object (or the object of a component on one) to the surviving scene, so it outlives scene
