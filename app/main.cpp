@@ -17,9 +17,9 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/PlatformSettings.h"
-#include "game/core/composition/DemoScene.h"
+#include "engine/platform/Preferences.h"
 #include "game/core/composition/GameContent.h"
-#include "game/core/composition/ProjectContext.h"
+#include "game/core/composition/GameRun.h"
 #include "game/game_state/GameSettings.h"
 
 namespace {
@@ -27,12 +27,15 @@ namespace {
 struct Options {
     std::optional<std::string> dataDir;
     std::optional<Platforms> platform;
-    std::string script{CompositeRoot::kDemoScript};
+    std::optional<std::string> difficulty;
+    std::optional<std::string> graphics;
+    std::string script{"Scripts/Demo"};
     int frames = 300;
 };
 
 void Usage() {
-    std::fprintf(stderr, "usage: hush [--data-dir DIR] [--frames N] [--platform pc|mobile|console] [--script ASSET]\n");
+    std::fprintf(stderr, "usage: hush [--data-dir DIR] [--frames N] [--platform pc|mobile|console] [--script ASSET]\n"
+                         "            [--difficulty Ghost|Low|Medium|Hard] [--graphics Low|Medium|High]\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& options) {
@@ -64,6 +67,18 @@ bool ParseArgs(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "hush: unknown platform %s\n", v);
                 return false;
             }
+        } else if (arg == "--difficulty" || arg == "--graphics") {
+            const char* v = value();
+            if (!v) return false;
+            const std::string_view name = v;
+            const bool known = arg == "--difficulty"
+                                   ? (name == "Ghost" || name == "Low" || name == "Medium" || name == "Hard")
+                                   : (name == "Low" || name == "Medium" || name == "High");
+            if (!known) {
+                std::fprintf(stderr, "hush: unknown %s %s\n", arg == "--difficulty" ? "difficulty" : "graphics level", v);
+                return false;
+            }
+            (arg == "--difficulty" ? options.difficulty : options.graphics) = std::string(name);
         } else if (arg == "--script") {
             const char* v = value();
             if (!v) return false;
@@ -102,13 +117,19 @@ int main(int argc, char** argv) {
         engine::Log::Info(engine::Format("Hush started (data folder {0})", dataDir.string()));
         // The Linux build acts as the phone build unless a run asks for another platform.
         PlatformSettings::SetRunOverride(options.platform);
-        CompositeRoot::ProjectContext project(CompositeRoot::LoadBootstrapData());
-        project.Build();
-        const auto platform = project.Container().Resolve<PlatformSettings>()->GetCurrentPlatform();
-        const auto difficulty = project.Container().Resolve<MainGame::GameSettings>()->Difficulty();
+        // What the menu's selectors would store; the settings read them when the project is built.
+        if (options.difficulty) engine::Preferences::Instance().SetString(MainGame::GameSettings::DifficultyKey, *options.difficulty);
+        if (options.graphics) engine::Preferences::Instance().SetString(MainGame::GameSettings::GraphicsKey, *options.graphics);
+        if (options.difficulty || options.graphics) engine::Preferences::Instance().Save();
+        CompositeRoot::GameRun run(app, scenes, input);
+        run.Boot();
+        const auto platform = run.ProjectContainer().Resolve<PlatformSettings>()->GetCurrentPlatform();
+        const auto difficulty = run.ProjectContainer().Resolve<MainGame::GameSettings>()->Difficulty();
         engine::Log::Info(engine::Format("Platform {0}, difficulty {1}", platform, difficulty));
-        // The demo location, driven by a per-frame input script (content, the format the tests and replays use).
-        CompositeRoot::RunDemoScene(app, scenes, input, project.Container(), options.script, options.frames);
+        // The menu continues the saved run or starts a new game; the transfer carries the player to the demo
+        // location, where a per-frame input script (content, the format the tests and replays use) plays.
+        run.ContinueOrStart();
+        run.Play(options.script, options.frames);
         engine::Log::Info(engine::Format("Hush stopped after {0} frames", app.GetClock().frameCount));
     } catch (const std::exception& error) {
         engine::Log::Exception(error);

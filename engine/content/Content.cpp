@@ -545,6 +545,12 @@ bool Content::SceneExists(std::string_view path) {
     return std::filesystem::is_regular_file(FileOf("scenes", path), error);
 }
 
+bool Content::TemplateExists(std::string_view path) {
+    if (ResourcePathProblem(path) || GetState().root.empty()) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(FileOf("templates", path), error);
+}
+
 GameObject& Content::Instantiate(const ObjectTemplate& original, Transform* parent, Container* container) {
     return Build(original, original.Root(), nullptr, nullptr, parent, container);
 }

@@ -125,6 +125,8 @@ public:
                                                   Container* container = nullptr);
     // True when content/scenes/<path>.json exists (false for a bad path).
     [[nodiscard]] static bool SceneExists(std::string_view path);
+    // True when content/templates/<path>.json exists (false for a bad path).
+    [[nodiscard]] static bool TemplateExists(std::string_view path);
 
 private:
     friend class FieldReader;

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 Container* g_project = nullptr;
+std::function<Container*()> g_provider;
 std::unordered_map<const Scene*, Container*> g_scenes;
 
 // Owned by the scene's attachments; forgets the scene's entry when the scene lets go of it.
@@ -26,8 +27,24 @@ struct SceneContainer {
 
 }  // namespace
 
-void SceneContext::SetProjectContainer(Container* container) { g_project = container; }
-Container* SceneContext::ProjectContainer() { return g_project; }
+void SceneContext::SetProjectContainer(Container* container) {
+    g_project = container;
+    g_provider = nullptr;
+}
+
+void SceneContext::SetProjectContainerProvider(std::function<Container*()> provider) {
+    g_project = nullptr;
+    g_provider = std::move(provider);
+}
+
+Container* SceneContext::ProjectContainer() {
+    if (!g_project && g_provider) {
+        auto provider = std::move(g_provider);
+        g_provider = nullptr;
+        g_project = provider();
+    }
+    return g_project;
+}
 
 Container* SceneContext::Of(const Scene& scene) {
     auto it = g_scenes.find(&scene);
@@ -39,7 +56,8 @@ Container* SceneContext::Prepare(Scene& scene) {
     if (!context) return nullptr;
     auto owned = std::make_shared<SceneContainer>();
     owned->scene = &scene;
-    owned->container = g_project ? g_project->CreateChild() : std::make_unique<Container>();
+    Container* project = ProjectContainer();
+    owned->container = project ? project->CreateChild() : std::make_unique<Container>();
     for (MonoInstaller* installer : context->gameObject().GetComponents<MonoInstaller>()) {
         owned->container->Install(*installer);
     }

@@ -11,6 +11,7 @@
 //
 // A scene without a SceneContext gets no container and no injection. Main thread only.
 
+#include <functional>
 #include <memory>
 
 #include "engine/content/Fields.h"
@@ -30,8 +31,11 @@ class SceneContext : public Behaviour {
 public:
     static void Describe(Fields<SceneContext>&) {}
 
-    // The container the scene contexts are children of (the project's); none gives parentless ones.
+    // The container the scene contexts are children of (the project's); none gives parentless ones. A
+    // provider is asked once, when the first scene with a context loads (the project is built then, so the
+    // scene loading is already the active one).
     static void SetProjectContainer(Container* container);
+    static void SetProjectContainerProvider(std::function<Container*()> provider);
     [[nodiscard]] static Container* ProjectContainer();
     // The container of a loaded scene, or null when it has none.
     [[nodiscard]] static Container* Of(const Scene& scene);

@@ -27,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -79,6 +80,13 @@ public:
     Scheduler& GetScheduler() { return *_scheduler; }
     [[nodiscard]] Phase CurrentPhase() const { return _phase; }
     [[nodiscard]] bool IsStepping() const { return _stepping; }
+
+    // The platform's notices that the app went to the background (true) or came back, and that it lost or
+    // gained focus; a front end (or a test) reports them, the game listens.
+    Event<bool> applicationPaused;
+    Event<bool> applicationFocused;
+    void NotifyPause(bool paused) { applicationPaused.Invoke(paused); }
+    void NotifyFocus(bool hasFocus) { applicationFocused.Invoke(hasFocus); }
 
     // Asks the loop of the live app to stop after this frame.
     void Quit() { _quitRequested = true; }

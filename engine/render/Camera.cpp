@@ -5,8 +5,11 @@
 
 #include "engine/content/Content.h"
 #include "engine/math/Math.h"
+#include "engine/render/LightEffects.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -24,6 +27,17 @@ std::vector<Camera*>& Enabled() {
 Camera* Camera::main() {
     for (Camera* camera : Enabled()) {
         if (camera->CompareTag("MainCamera")) return camera;
+    }
+    // The services of a scene's container are made before the scene's objects wake; they find the camera
+    // the scene file makes enabled.
+    if (SceneManager* scenes = SceneManager::TryCurrent()) {
+        for (int i = 0; i < scenes->sceneCount(); ++i) {
+            Scene& scene = scenes->GetSceneAt(i);
+            if (!scene.isBuilding()) continue;
+            for (Camera* camera : scene.FindObjectsOfType<Camera>(true)) {
+                if (camera->enabled() && camera->CompareTag("MainCamera")) return camera;
+            }
+        }
     }
     return nullptr;
 }
@@ -71,6 +85,9 @@ Ray Camera::ViewportPointToRay(const Vector3& position) const {
 
 void RegisterRenderContent() {
     Content::RegisterComponent<Camera>("Camera");
+    Content::RegisterComponent<LensFlare>("LensFlare");
+    Content::RegisterComponent<LightBeam>("LightBeam");
+    Content::RegisterAsset<Material>("Material");
 }
 
 }  // namespace engine

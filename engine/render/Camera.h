@@ -19,8 +19,9 @@ class Camera final : public Behaviour {
 public:
     HUSH_CLONABLE(Camera)
 
-    // The first enabled camera on an active object tagged "MainCamera" (in the order they were enabled),
-    // or null.
+    // The first enabled camera on an active object tagged "MainCamera" (in the order they were enabled);
+    // else one a scene being loaded will enable (its container's services are made before its objects
+    // wake); else null.
     [[nodiscard]] static Camera* main();
     // Every enabled camera on an active object, in the order they were enabled.
     [[nodiscard]] static const std::vector<Camera*>& allCameras();
@@ -65,7 +66,8 @@ private:
     std::optional<float> _aspect;
 };
 
-// Registers "Camera" with the content registry (engine/content/Content.h).
+// Registers the components "Camera", "LensFlare" and "LightBeam" and the asset "Material" with the
+// content registry (engine/content/Content.h).
 void RegisterRenderContent();
 
 }  // namespace engine

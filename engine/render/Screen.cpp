@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 int g_width = 1920;
 int g_height = 1080;
+int g_targetFrameRate = -1;
+int g_sleepTimeout = SleepTimeout::SystemSetting;
 }  // namespace
 
 int Screen::width() {
@@ -22,6 +24,20 @@ void Screen::SetResolution(int width, int height) {
     }
     g_width = width;
     g_height = height;
+}
+
+int Screen::targetFrameRate() {
+    return g_targetFrameRate;
+}
+void Screen::SetTargetFrameRate(int framesPerSecond) {
+    g_targetFrameRate = framesPerSecond < 1 ? -1 : framesPerSecond;
+}
+
+int Screen::sleepTimeout() {
+    return g_sleepTimeout;
+}
+void Screen::SetSleepTimeout(int timeout) {
+    g_sleepTimeout = timeout;
 }
 
 }  // namespace engine

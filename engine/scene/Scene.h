@@ -26,6 +26,8 @@ public:
     [[nodiscard]] SceneManager& manager() const { return *_manager; }
     // False once the scene is being unloaded: nothing more can be created in it.
     [[nodiscard]] bool isLoaded() const { return _loaded; }
+    // True while a scene file is being built into it by a load: its objects exist but are not awake yet.
+    [[nodiscard]] bool isBuilding() const { return _building; }
 
     // A new active object with only a Transform, last among the roots or `parent`'s children (in `parent`'s
     // scene). A destroyed or dying parent, or an unloaded scene, throws InvalidOperationException.
@@ -69,6 +71,7 @@ private:
     std::vector<std::shared_ptr<void>> _attachments;
     std::vector<std::unique_ptr<GameObject>> _roots;
     bool _loaded = true;
+    bool _building = false;
 };
 
 }  // namespace engine

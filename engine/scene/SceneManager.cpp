@@ -198,12 +198,14 @@ Scene& SceneManager::Activate(const std::string& path, LoadSceneMode mode, std::
         }
         for (Scene* other : others) UnloadScene(*other);
     }
+    scene._building = true;
     try {
         _source.build(path, scene);
     } catch (const std::exception& failure) {
         Log::Exception(failure);
         *error = failure.what();
     }
+    scene._building = false;
     sceneLoaded.Invoke(scene, mode);
     return scene;
 }

@@ -3,6 +3,8 @@
 // starts, changes its permissions and ends, and forwards the back, action and movement controls to it.
 // One object per gameplay scene; the interactions it holds are objects of the same scene.
 
+#include <memory>
+
 #include "engine/core/Event.h"
 #include "game/game_state/ContiniousPermissions.h"
 #include "game/player/IMovable.h"
@@ -21,7 +23,9 @@ public:
     engine::Event<> OnContiniousEnd;
 
     // Without platform settings the cursor is never touched.
-    void Construct(const PlatformSettings* platformSettings) { _platformSettings = platformSettings; }
+    void Construct(std::shared_ptr<const PlatformSettings> platformSettings) {
+        _platformSettings = std::move(platformSettings);
+    }
 
     // A current interaction is interrupted first ("Interrupt continious", no OnContiniousEnd for it).
     void EnterContinious(IContinuous& continuous);
@@ -45,7 +49,7 @@ private:
     void HideCursor() const;
 
     IContinuous* _current = nullptr;
-    const PlatformSettings* _platformSettings = nullptr;  // a configuration asset of the run
+    std::shared_ptr<const PlatformSettings> _platformSettings;  // a configuration asset of the run
 };
 
 }  // namespace MainGame

@@ -78,7 +78,8 @@ bool GameState::TryDeserialize(const std::optional<std::string>& json) {
     const GameStateSerialized loaded = JsonSerialize::Deserialize<Wrapper<GameStateSerialized>>(json).Data;
     // A number that names no member did not come from this game. A difficulty without settings would also
     // fail the clear that follows a failed load, and so stop the game from starting.
-    if (!MembersDefined(loaded)) {
+    // The scene is loaded on "continue": only a scene of the game's own list may come from a file.
+    if (!MembersDefined(loaded) || !Scenes::SceneTransfer::IsSceneInList(loaded.Scene)) {
         _state = GameStateSerialized{};
         return false;
     }

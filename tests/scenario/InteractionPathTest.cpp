@@ -23,7 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/EntityData.h"
-#include "game/core/composition/DemoScene.h"
+#include "game/core/composition/GameRun.h"
 #include "game/core/composition/GameContent.h"
 #include "game/core/composition/ProjectContext.h"
 #include "game/game_state/ContinuousControl.h"
@@ -254,7 +254,8 @@ TEST_F(InteractionPath, LookInteractRefuseAndUseUp) {
     EXPECT_EQ(disposed, 1);
 }
 
-// The executable's demo: the shipped scene and script, wired over a real project container.
+// The executable's demo: the menu, a new game, the transfer to the shipped location and its script, all
+// wired by the scene installers over the project container.
 TEST(DemoScene, WalksUpToTheChestAndUsesItUp) {
     hush_test::TempDataFolder folder;
     engine::LogCapture log;
@@ -266,9 +267,12 @@ TEST(DemoScene, WalksUpToTheChestAndUsesItUp) {
         CompositeRoot::RegisterGameContent();
         engine::Physics::ApplySettings(engine::PhysicsSettings{});  // as the executable does at start-up
         input.Configure("Input/Default");
-        CompositeRoot::ProjectContext project(CompositeRoot::LoadBootstrapData());
-        project.Build();
-        CompositeRoot::RunDemoScene(app, scenes, input, project.Container());
+        CompositeRoot::GameRun run(app, scenes, input);
+        run.Boot();
+        EXPECT_EQ(scenes.ActiveScene().path(), "menu");
+        run.StartNewGame();
+        EXPECT_EQ(scenes.ActiveScene().path(), "demo");
+        run.Play("Scripts/Demo", 300);
     }
     engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/content");
     engine::Physics::ApplySettings(engine::PhysicsSettings{});

@@ -15,8 +15,10 @@ TEST(StartUp, RunsHeadlessAndStops) {
     auto run = RunHush({"--data-dir", data.Path().string(), "--frames", "30"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Hush started"));
-    EXPECT_THAT(run.output, HasSubstr("Hush stopped after 30 frames"));
-    EXPECT_THAT(ReadAll(data.Path() / "hush.log"), HasSubstr("Hush stopped after 30 frames"));
+    // The menu, the transfer to the demo location, then the 30 frames asked for there.
+    EXPECT_THAT(run.output, HasSubstr("Scene demo loaded"));
+    EXPECT_THAT(run.output, HasSubstr("Hush stopped after"));
+    EXPECT_THAT(ReadAll(data.Path() / "hush.log"), HasSubstr("Hush stopped after"));
 }
 
 TEST(StartUp, RefusesUnknownArguments) {
@@ -29,21 +31,21 @@ TEST(StartUp, RefusesUnknownArguments) {
 
 namespace {
 
-TEST(StartUp, TwoRunsOnOneDataFolderKeepTheStateFile) {
+TEST(StartUp, TwoRunsOnOneDataFolderContinueTheSavedRun) {
     hush_test::TempDataFolder data;
-    const std::string fresh =
-        R"({"Satables":"","Items":"","Interactions":"","Transportables":"","CrossSceneSave":"","Workbench":"",)"
-        R"("PickupPhrases":"","Boombox":"","Traps":"","SceneStates":"","GameState":"","StatesExtension":"",)"
-        R"("Hints":"","CurrentTask":"","GameTime":"","MiniGame":""})";
     auto first = RunHush({"--data-dir", data.Path().string(), "--frames", "10"});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_THAT(first.output, HasSubstr("Cannot load MainGame.Serialization.StateSerializer"));
-    EXPECT_EQ(ReadAll(data.Path() / "state.nq3"), fresh);
+    EXPECT_THAT(first.output, HasSubstr("New game"));
+    // The start of the location is a checkpoint: the game state keeps the scene to continue in.
+    EXPECT_THAT(ReadAll(data.Path() / "state.nq3"), HasSubstr(R"(\"Scene\":\"demo\")"));
 
     auto second = RunHush({"--data-dir", data.Path().string(), "--frames", "10"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_EQ(ReadAll(data.Path() / "state.nq3"), fresh);
-    EXPECT_FALSE(std::filesystem::exists(data.Path() / "state.nq3.bad")) << "an empty record is not unreadable";
+    EXPECT_THAT(second.output, HasSubstr("Success loaded MainGame.GameState"));
+    EXPECT_THAT(second.output, HasSubstr("Continue the saved run"));
+    EXPECT_THAT(second.output, HasSubstr("Scene demo loaded"));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "state.nq3.bad"));
 }
 
 }  // namespace

@@ -1,5 +1,15 @@
 #include "game/core/composition/BootstrapInstaller.h"
 
+#include "game/core/composition/TimersInstaller.h"
+#include "game/core/composition/OtherSettingsInstaller.h"
+#include "game/game_state/data/PlayerDataInstaller.h"
+#include "game/game_state/data/SoundsData.h"
+#include "game/game_state/data/SoundsDataInstaller.h"
+#include "game/game_state/save/SceneStatesSerializer.h"
+#include "game/interaction/IEnvironmentDisposable.h"
+#include "game/interaction/OpeningState.h"
+#include "game/presentation/SoundsPlayer.h"
+
 #include "engine/di/Lifecycle.h"
 #include "game/core/PlatformSettings.h"
 #include "game/core/RespawnItems.h"
@@ -27,6 +37,11 @@
 #include "game/game_state/ClearTimeCounter.h"
 #include "game/game_state/GameEnder.h"
 #include "game/game_state/GameSettings.h"
+#include "game/game_state/VisualSettings.h"
+#include "game/game_state/data/GraphicsData.h"
+#include "game/game_state/data/GraphicsSettings.h"
+#include "game/game_state/graphics/ChangeGraphics.h"
+#include "game/game_state/graphics/ChangeGraphicsQuality.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/data/DifficultyData.h"
 #include "game/game_state/data/DifficultySettings.h"
@@ -66,7 +81,12 @@ BootstrapData BootstrapData::Defaults() {
     data._miniGameConfig = std::make_shared<Puzzles::PipesMiniGameConfig>();
     auto plain = std::make_shared<Data::DifficultySettings>();
     data._difficultyData = std::make_shared<Data::DifficultyData>(plain, plain, plain, plain);
+    auto plainGraphics = std::make_shared<Data::GraphicsSettings>();
+    data._graphicsData = std::make_shared<Data::GraphicsData>(plainGraphics, plainGraphics, plainGraphics);
     data._scenesData = std::make_shared<Data::Scenes::ScenesData>();
+    data._soundsData = std::make_shared<Data::Sounds::SoundsDataInstaller>();
+    data._playerData = std::make_shared<Data::Scenes::PlayerDataInstaller>();
+    data._otherSettings = std::make_shared<OtherSettingsInstaller>();
     using Input::InputMap;
     using Input::InputSystem;
     data._inputSettings = std::make_shared<Input::InputSettings>(std::vector<Input::InputSettings::MapEntry>{
@@ -95,10 +115,18 @@ void BootstrapInstaller::InstallBindings() {
 void BootstrapInstaller::BindPlatform() {
     Bind<PlatformSettings>().AsSingle().FromInstance(std::const_pointer_cast<PlatformSettings>(_data._platformSettings));
 }
-void BootstrapInstaller::BindSoundsPlayer() {}
+void BootstrapInstaller::BindSoundsPlayer() {
+    auto gameplay = _data._gameplayMusic, menu = _data._menuMusic, ui = _data._uiAudio;
+    Bind<Audio::SoundsPlayer>().WithInterfaces<IDisposable>().AsCached().WithId("GameplayMusic").FromFactory(
+        [gameplay, ui](Resolver&) { return std::make_shared<Audio::SoundsPlayer>(gameplay, ui); });
+    Bind<Audio::SoundsPlayer>().WithInterfaces<IDisposable>().AsCached().WithId("MenuMusic").FromFactory(
+        [menu, ui](Resolver&) { return std::make_shared<Audio::SoundsPlayer>(menu, ui); });
+}
+
 void BootstrapInstaller::BindSceneTransfer() {
-    Bind<Scenes::SceneTransfer>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
-        return std::make_shared<Scenes::SceneTransfer>(r.Resolve<Data::Scenes::ScenesData>());
+    auto loadScreen = _data._loadScreen;
+    Bind<Scenes::SceneTransfer>().AsSingle().NonLazy().FromFactory([loadScreen](Resolver& r) {
+        return std::make_shared<Scenes::SceneTransfer>(r.Resolve<Data::Scenes::ScenesData>(), loadScreen);
     });
 }
 void BootstrapInstaller::BindInput() {
@@ -120,7 +148,8 @@ void BootstrapInstaller::BindSerializers() {
     Bind<StateSerializer>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
         .AsSingle()
-        .WhenInjectedInto<GameEnder, GameProgress>();
+        .WhenInjectedInto<SceneStatesSerializer<Interaction::DisposableState>,
+                          SceneStatesSerializer<States::Opening::OpeningState>, GameEnder, GameProgress>();
     auto itemsData = _data._itemsData;
     Bind<ItemsTracking>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
@@ -189,8 +218,15 @@ void BootstrapInstaller::BindPlot() {
 
 void BootstrapInstaller::BindGameSettings() {
     auto difficulty = _data._difficultyData;
-    Bind<GameSettings>().AsSingle().NonLazy().FromFactory(
-        [difficulty](Resolver&) { return std::make_shared<GameSettings>(difficulty); });
+    auto graphics = _data._graphicsData;
+    Bind<GameSettings>().AsSingle().NonLazy().FromFactory([difficulty, graphics](Resolver& r) {
+        return std::make_shared<GameSettings>(difficulty, graphics, r.Resolve<PlatformSettings>());
+    });
+    // The visual settings come from the configuration installer; without it no material follows.
+    Bind<Graphics::ChangeGraphicsQuality>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        return std::make_shared<Graphics::ChangeGraphicsQuality>(r.Resolve<GameSettings>(),
+                                                                 r.TryResolve<VisualSettings>());
+    });
     Bind<GameState>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
         .AsSingle()
@@ -202,6 +238,8 @@ void BootstrapInstaller::BindGameSettings() {
             return std::make_shared<GameState>(std::move(settings), std::move(transfer), std::move(scenes));
         });
     Bind<StatesExtension>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle().NonLazy();
+    Bind<ChangeGraphics>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) { return std::make_shared<ChangeGraphics>(r.Resolve<GameSettings>()); });
     Bind<GameEnder>().AsSingle().NonLazy();
 }
 
@@ -245,6 +283,7 @@ void BootstrapInstaller::BindHints() {
 }
 
 void BootstrapInstaller::BindTime() {
+    GetContainer().Install<TimersInstaller>(GetContainer().Resolve<Data::Sounds::SoundsData>());
     Bind<ClearTimeCounter>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle();
 }
 

@@ -6,7 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/di/Installer.h"
+#include "engine/scene/Ref.h"
+#include "game/game_state/LoadScreen.h"
 
 namespace MainGame::Data::Items {
 class ItemsDataCollection;
@@ -35,12 +38,22 @@ struct TaskData;
 }
 namespace MainGame::Data {
 class DifficultyData;
+class GraphicsData;
 }
 namespace MainGame::Data::Scenes {
 class ScenesData;
 }
 namespace MainGame::Input {
 class InputSettings;
+}
+namespace MainGame::Data::Sounds {
+class SoundsDataInstaller;
+}
+namespace MainGame {
+class OtherSettingsInstaller;
+}
+namespace MainGame::Data::Scenes {
+class PlayerDataInstaller;
 }
 
 namespace CompositeRoot {
@@ -60,9 +73,19 @@ struct BootstrapData {
     std::vector<std::shared_ptr<const MainGame::Hints::TaskData>> _tasks;
     std::shared_ptr<const MainGame::Puzzles::PipesMiniGameConfig> _miniGameConfig;
     std::shared_ptr<const MainGame::Data::DifficultyData> _difficultyData;
+    std::shared_ptr<const MainGame::Data::GraphicsData> _graphicsData;
     std::shared_ptr<const MainGame::Input::InputSettings> _inputSettings;
     // Bound by the scenes' configuration installer, which runs before this one.
     std::shared_ptr<const MainGame::Data::Scenes::ScenesData> _scenesData;
+    // The other configuration installers, run before this one in this order (a null one is left out).
+    std::shared_ptr<const MainGame::Data::Sounds::SoundsDataInstaller> _soundsData;
+    std::shared_ptr<const MainGame::Data::Scenes::PlayerDataInstaller> _playerData;
+    std::shared_ptr<const MainGame::OtherSettingsInstaller> _otherSettings;
+    // The project's own objects (they outlive every scene); any may be absent.
+    engine::Ref<engine::AudioSource> _gameplayMusic;
+    engine::Ref<engine::AudioSource> _menuMusic;
+    engine::Ref<engine::AudioSource> _uiAudio;
+    engine::Ref<MainGame::Scenes::LoadScreen> _loadScreen;
 
     // Every asset present, with its designers' defaults: what the shipped game starts from.
     static BootstrapData Defaults();

@@ -37,6 +37,16 @@
 #include "game/ui/hints/HintData.h"
 #include "game/ui/hints/TaskData.h"
 
+#include "game/core/composition/OtherSettingsInstaller.h"
+#include "game/core/composition/SceneContent.h"
+#include "game/game_state/VisualSettings.h"
+#include "game/game_state/data/SoundsDataInstaller.h"
+#include "game/game_state/GameSettings.h"
+#include "game/game_state/graphics/ChangeCameraGraphics.h"
+#include "game/game_state/graphics/SwitchLightBeam.h"
+#include "game/game_state/save/StateContent.h"
+#include "game/ui/SelectGraphics.h"
+
 namespace CompositeRoot {
 
 using engine::Content;
@@ -54,6 +64,10 @@ void ProjectContextAsset::Describe(engine::Fields<ProjectContextAsset>& f) {
         .Field("_difficultyData", &ProjectContextAsset::_difficultyData)
         .Field("_inputSettings", &ProjectContextAsset::_inputSettings)
         .Field("_scenesData", &ProjectContextAsset::_scenesData)
+        .Field("_soundsData", &ProjectContextAsset::_soundsData)
+        .Field("_playerData", &ProjectContextAsset::_playerData)
+        .Field("_otherSettings", &ProjectContextAsset::_otherSettings)
+        .Field("_graphicsData", &ProjectContextAsset::_graphicsData)
         .Asset("_blueprints", &ProjectContextAsset::_blueprints)
         .Asset("_tapes", &ProjectContextAsset::_tapes)
         .Asset("_tasks", &ProjectContextAsset::_tasks);
@@ -97,6 +111,14 @@ void RegisterGameContent() {
     MainGame::Character::RegisterPlayerContent();
     MainGame::Character::RegisterMovementContent();
     MainGame::Interaction::RegisterInteractionContent();
+    Content::RegisterAsset<VisualSettings>("VisualSettings");
+    Content::RegisterAsset<OtherSettingsInstaller>("OtherSettingsInstaller");
+    Content::RegisterComponent<Graphics::ChangeCameraGraphics>("ChangeCameraGraphics");
+    Content::RegisterComponent<Graphics::SwitchLightBeam>("SwitchLightBeam");
+    Data::Sounds::RegisterSoundsContent();
+    UI::RegisterOptionsContent();
+    Serialization::RegisterStateContent();
+    RegisterSceneContent();
 }
 
 namespace {
@@ -169,6 +191,10 @@ BootstrapData LoadBootstrapData() {
         LoadOrDefault(paths._miniGameConfig, "_miniGameConfig", data._miniGameConfig, contextFile);
     data._difficultyData =
         LoadOrDefault(paths._difficultyData, "_difficultyData", data._difficultyData, contextFile);
+    data._graphicsData = LoadOrDefault(paths._graphicsData, "_graphicsData", data._graphicsData, contextFile);
+    data._soundsData = LoadOrDefault(paths._soundsData, "_soundsData", data._soundsData, contextFile);
+    data._playerData = LoadOrDefault(paths._playerData, "_playerData", data._playerData, contextFile);
+    data._otherSettings = LoadOrDefault(paths._otherSettings, "_otherSettings", data._otherSettings, contextFile);
     data._inputSettings =
         LoadOrDefault(paths._inputSettings, "_inputSettings", data._inputSettings, contextFile);
     auto scenes = LoadOrDefault<MainGame::Data::Scenes::ScenesDataInstaller>(paths._scenesData, "_scenesData", nullptr, contextFile);

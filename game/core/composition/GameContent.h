@@ -40,6 +40,10 @@ struct ProjectContextAsset {
     std::string _difficultyData = "DifficultyData";
     std::string _inputSettings = "Input/InputSettings";
     std::string _scenesData = "Data/ScenesDataInstaller";
+    std::string _soundsData = "Data/SoundsDataInstaller";
+    std::string _playerData = "Data/PlayerDataInstaller";
+    std::string _otherSettings = "Data/OtherSettingsInstaller";
+    std::string _graphicsData = "Data/Graphics/GraphicsData";
     std::vector<std::shared_ptr<const MainGame::Items::BlueprintConfig>> _blueprints;
     std::vector<std::shared_ptr<const MainGame::Puzzles::TapeConfig>> _tapes;
     std::vector<std::shared_ptr<const MainGame::Hints::TaskData>> _tasks;

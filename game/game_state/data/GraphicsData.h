@@ -18,6 +18,10 @@ public:
             .Asset("_high", &GraphicsData::_high);
     }
 
+    GraphicsData() = default;
+    GraphicsData(Settings low, Settings medium, Settings high)
+        : _low(std::move(low)), _medium(std::move(medium)), _high(std::move(high)) {}
+
     // Empty when the designers named no asset for the level.
     [[nodiscard]] const Settings& Low() const { return _low; }
     [[nodiscard]] const Settings& Medium() const { return _medium; }

@@ -11,6 +11,9 @@
 #include "engine/input/InputManager.h"
 #include "game/core/TypeExtension.h"
 #include "game/core/composition/ProjectContext.h"
+#include "engine/content/Content.h"
+#include "engine/content/SceneContext.h"
+#include "engine/scene/SceneManager.h"
 #include "game/game_state/GameState.h"
 #include "game/game_state/save/GameProgress.h"
 #include "game/game_state/save/StateSerializer.h"
@@ -50,8 +53,9 @@ TEST_F(ProjectTest, FirstStartClearsProgressAndWritesAFreshFile) {
     EXPECT_EQ(ReadFile(data.Path() / "state.nq3"), kFreshFile);
     // The start-up lines of the progress; the input system's own start follows them.
     auto messages = log.Messages();
-    messages.resize(std::min<std::size_t>(messages.size(), 7));
-    EXPECT_THAT(messages, ElementsAre("Load game progress", "Difficulty is Low", "Load game progress",
+    messages.resize(std::min<std::size_t>(messages.size(), 8));
+    EXPECT_THAT(messages, ElementsAre("Load game progress", "Difficulty is Low", "Graphics is Medium",
+                                            "Load game progress",
                                             "Load states from file",
                                             "Cannot load MainGame.Serialization.StateSerializer",
                                             "Clear game progress", "Save game"));
@@ -84,6 +88,11 @@ TEST_F(ProjectTest, ListsComeInBindingOrder) {
 }
 
 TEST_F(ProjectTest, ACheckpointLoadsEveryRecordInOrderOnTheNextStart) {
+    // A checkpoint is made in a scene of the game: the game state keeps it for "continue".
+    engine::SceneManager scenes(app);
+    engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/content");
+    engine::SceneContext::InstallSceneSource(scenes);
+    scenes.LoadScene("flow/Level");
     {
         CompositeRoot::ProjectContext project;
         project.Build();

@@ -20,6 +20,9 @@
 #include "game/core/EntityData.h"
 #include "game/core/PlatformSettings.h"
 #include "game/core/composition/GameContent.h"
+#include "game/core/composition/OtherSettingsInstaller.h"
+#include "game/game_state/VisualSettings.h"
+#include "game/game_state/data/SoundsDataInstaller.h"
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/game_state/data/CameraSettings.h"
 #include "game/game_state/data/GraphicsData.h"
@@ -374,6 +377,9 @@ protected:
             {"AntagonistEyesData", &Load<Data::Characters::AntagonistEyesData>},
             {"PlayerDataInstaller", &Load<Data::Scenes::PlayerDataInstaller>},
             {"ScenesDataInstaller", &Load<Data::Scenes::ScenesDataInstaller>},
+            {"SoundsDataInstaller", &Load<Data::Sounds::SoundsDataInstaller>},
+            {"OtherSettingsInstaller", &Load<OtherSettingsInstaller>},
+            {"VisualSettings", &Load<VisualSettings>},
             {"ItemsDataCollection", &Load<Data::Items::ItemsDataCollection>},
             {"InteractionsDataSet", &Load<Serialization::InteractionsDataSet>},
             {"PickupPhrasesConfig", &Load<Character::PickupPhrasesConfig>},
@@ -455,7 +461,7 @@ TEST_F(ProjectContentTest, MissingAssetsStartFromTheirDefaultsWithAWarning) {
     EXPECT_EQ(data._workbenchData->CrfatElementsNumber, 0);
     EXPECT_THAT(data._blueprints, IsEmpty());
     const auto warnings = log.Messages(engine::LogType::Warning);
-    ASSERT_EQ(warnings.size(), 12u);
+    ASSERT_EQ(warnings.size(), 16u);  // with the graphics levels, the sounds, the player and the other settings
     EXPECT_EQ(warnings[0],
               "The project asset \"Project/ProjectContext\" is missing: the project's assets are read from "
               "their standard paths");

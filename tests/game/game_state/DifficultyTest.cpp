@@ -78,7 +78,8 @@ TEST_F(DifficultyTest, TheStoredPreferenceIsAMemberNameOrANumber) {
     for (const auto& [stored, expected] : cases) {
         world.log.Clear();
         EXPECT_EQ(StartWith(stored)->Difficulty(), expected) << '"' << stored << '"';
-        EXPECT_THAT(world.Log(), ::testing::ElementsAre("Difficulty is " + std::string(EnumName(expected))));
+        EXPECT_THAT(world.Log(), ::testing::ElementsAre("Difficulty is " + std::string(EnumName(expected)),
+                                                        "Graphics is Medium"));
     }
     // A stored number without a member loads, and fails where its settings are asked for.
     auto settings = StartWith("7");

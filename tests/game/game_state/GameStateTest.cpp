@@ -77,6 +77,9 @@ TEST_F(GameStateTest, NoRecordOrAnUnknownMemberFailsWithAZeroRecord) {
         {"difficulty without settings", R"({"Data":{"Lifes":2,"Difficulty":7}})"},
         {"death type without a member", R"({"Data":{"Lifes":2,"Difficulty":2,"DeathType":9}})"},
         {"catch pose without a member", R"({"Data":{"Lifes":2,"Difficulty":2,"LastCatchPose":10}})"},
+        {"no scene", R"({"Data":{"Lifes":2,"Difficulty":2}})"},
+        {"a scene not in the list", R"({"Data":{"Lifes":2,"Difficulty":2,"Scene":"Nowhere"}})"},
+        {"a path out of the scenes", R"({"Data":{"Lifes":2,"Difficulty":2,"Scene":"../assets/difficulty/Data"}})"},
     };
     for (const auto& c : cases) {
         NewGame(Difficulty::Low);
@@ -88,7 +91,7 @@ TEST_F(GameStateTest, NoRecordOrAnUnknownMemberFailsWithAZeroRecord) {
         EXPECT_NO_THROW(state->Clear()) << c.name;
     }
     // A member the text leaves out keeps a new record's value: here Ghost.
-    EXPECT_TRUE(state->TryDeserialize(R"({"Data":{"Lifes":2}})"));
+    EXPECT_TRUE(state->TryDeserialize(R"({"Data":{"Lifes":2,"Scene":"Sewerage"}})"));
     EXPECT_EQ(state->Difficulty(), Difficulty::Ghost);
     // Text that does not parse reaches the caller, which treats it as a failed load.
     EXPECT_THROW((void)state->TryDeserialize(std::string("{\"Data\":")), engine::JsonException);
@@ -96,7 +99,7 @@ TEST_F(GameStateTest, NoRecordOrAnUnknownMemberFailsWithAZeroRecord) {
 
 TEST_F(GameStateTest, ClearStartsANewGameWithoutEventsAndKeepsTheLastTypes) {
     NewGame(Difficulty::Low);
-    ASSERT_TRUE(state->TryDeserialize(R"({"Data":{"IsAbducted":true,"Difficulty":2}})"));
+    ASSERT_TRUE(state->TryDeserialize(R"({"Data":{"IsAbducted":true,"Difficulty":2,"Scene":"Sewerage"}})"));
     state->SetLifes(0);
     state->SetAdditionalLifes(1);
     state->SetPlayerKilled(true);

@@ -1,0 +1,14 @@
+#pragma once
+// The audio layer: clips (AudioClip.h), sources and the listener pause (AudioSource.h), mixers with
+// snapshots (AudioMixer.h) and the record tests read (AudioEvents.h).
+
+namespace engine {
+
+class Audio {
+public:
+    // Registers "AudioClip" and "AudioMixer" (assets) and "AudioSource" (component) with engine::Content.
+    // Safe to call more than once.
+    static void RegisterContent();
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/content/SceneContent.h"
+
+#include "engine/content/Content.h"
+#include "engine/scene/UniqueId.h"
+
+namespace engine {
+
+void RegisterSceneContent() {
+    Content::RegisterComponent<UniqueId>("UniqueId");
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+// The scene layer's own components that content files may name.
+
+namespace engine {
+
+// Registers "UniqueId" (engine/scene/UniqueId.h) with engine::Content. Safe to call more than once.
+void RegisterSceneContent();
+
+}  // namespace engine

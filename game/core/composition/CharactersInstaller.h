@@ -1,0 +1,48 @@
+#pragma once
+// The player's and the antagonist's side of a location scene: continuous control, the player with its
+// camera and interactor, input routing, hiding, the game enders and the game-state setter.
+
+#include <memory>
+
+#include "engine/content/Fields.h"
+#include "engine/content/SceneContext.h"
+#include "engine/scene/Ref.h"
+#include "game/interaction/InteractableSensor.h"
+#include "game/player/CameraShake.h"
+#include "game/player/PlayerBindings.h"
+#include "game/player/TransformRotation.h"
+
+namespace MainGame::Data::Characters {
+class AntagonistEyesData;
+}
+
+namespace CompositeRoot {
+
+class CharactersInstaller final : public engine::MonoInstaller {
+public:
+    static void Describe(engine::Fields<CharactersInstaller>& f);
+    void InstallBindings() override;
+
+    engine::Ref<MainGame::Character::PlayerBindings> _playerBindings;
+    engine::Ref<MainGame::Interaction::InteractableSensor> _sensor;
+    engine::Ref<MainGame::Character::TransformRotation> _cameraRotation;
+    engine::Ref<MainGame::Character::CameraShake> _cameraShake;
+    std::shared_ptr<const MainGame::Data::Characters::AntagonistEyesData> _antagonistEyesData;
+
+private:
+    void BindContinuousControl();
+    void BindPlayer();
+    void BindPickupPhrases();
+    void BindPlayerObstacles();
+    void BindAntagonist();
+    void BindInput();
+    void BindHidePlayer();
+    void BindContinious();
+    void BindGameEnders();
+    void BindHints();
+    void BindVisualization();
+    void BindAdsVisualization();
+    void BindGameStats();
+};
+
+}  // namespace CompositeRoot

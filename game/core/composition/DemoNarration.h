@@ -1,0 +1,37 @@
+#pragma once
+// The demo location's narration: says in the log what the player sees and uses, so a headless run shows
+// what happened ("In sight: Chest", "Used: Lever", "Used up: Chest"). It also gives the demo's one-shot
+// chest its dispose condition, which designer data cannot name yet.
+
+#include <memory>
+#include <vector>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+
+namespace MainGame::Interaction {
+class Interactor;
+}
+
+namespace CompositeRoot {
+
+class DemoNarration final : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<DemoNarration>& f) { f.Ref("_chest", &DemoNarration::_chest); }
+    void Construct(std::shared_ptr<MainGame::Interaction::Interactor> interactor);
+
+    engine::Ref<engine::GameObject> _chest;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<MainGame::Interaction::Interactor> _interactor;
+    engine::EventToken _inSight{};
+};
+
+}  // namespace CompositeRoot

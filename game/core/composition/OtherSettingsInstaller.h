@@ -1,0 +1,43 @@
+#pragma once
+// An installer asset of the project: binds the designers' settings assets it names, each as itself.
+//
+//   {"type": "OtherSettingsInstaller", "_streamers": "Data/StreamersCollection",
+//    "_cameraSettings": "Data/CameraSettings", "_visualSettings": "Data/VisualSettings"}
+
+#include <memory>
+
+#include "engine/content/Fields.h"
+#include "engine/di/Installer.h"
+#include "game/game_state/VisualSettings.h"
+#include "game/game_state/data/CameraSettings.h"
+#include "game/game_state/data/StreamersCollection.h"
+
+namespace MainGame {
+
+class OtherSettingsInstaller final : public engine::Installer {
+public:
+    static void Describe(engine::Fields<OtherSettingsInstaller>& f) {
+        f.Asset("_streamers", &OtherSettingsInstaller::_streamers)
+            .Asset("_cameraSettings", &OtherSettingsInstaller::_cameraSettings)
+            .Asset("_visualSettings", &OtherSettingsInstaller::_visualSettings);
+    }
+
+    // An asset left out is bound as null and fails where it is used.
+    void InstallBindings() override {
+        BindGiven(_streamers);
+        BindGiven(_cameraSettings);
+        BindGiven(_visualSettings);
+    }
+
+    std::shared_ptr<const Data::StreamersCollection> _streamers;
+    std::shared_ptr<const Data::CameraSettings> _cameraSettings;
+    std::shared_ptr<const VisualSettings> _visualSettings;
+
+private:
+    template <class T>
+    void BindGiven(const std::shared_ptr<const T>& asset) const {
+        Bind<T>().AsSingle().FromInstance(std::const_pointer_cast<T>(asset));
+    }
+};
+
+}  // namespace MainGame

@@ -1,0 +1,32 @@
+#include "game/game_state/graphics/ChangeGraphicsQuality.h"
+
+#include "game/game_state/GameSettings.h"
+#include "game/game_state/VisualSettings.h"
+
+namespace MainGame::Graphics {
+
+ChangeGraphicsQuality::ChangeGraphicsQuality(std::shared_ptr<GameSettings> gameSettings,
+                                             std::shared_ptr<const VisualSettings> visualSettings)
+    : _gameSettings(std::move(gameSettings)), _visualSettings(std::move(visualSettings)) {
+    _subscription = _gameSettings->OnGraphicsChanged.Subscribe([this] { SetGraphics(); });
+    SetGraphics();
+}
+
+ChangeGraphicsQuality::~ChangeGraphicsQuality() {
+    Dispose();
+}
+
+void ChangeGraphicsQuality::Dispose() {
+    _gameSettings->OnGraphicsChanged.Unsubscribe(_subscription);
+    _subscription = {};
+}
+
+void ChangeGraphicsQuality::SetGraphics() {
+    const auto settings = _gameSettings->GetGraphicsSettings();
+    if (!_visualSettings) return;
+    for (const auto& material : _visualSettings->ChangeableMaterials()) {
+        if (material) material->SetShader(settings->Shader());
+    }
+}
+
+}  // namespace MainGame::Graphics

@@ -1,0 +1,10 @@
+#pragma once
+// The object state components that content files may name.
+
+namespace MainGame::Serialization {
+
+// Registers "SerializeOpenState" and "SerializeDisposableState" with engine::Content, and the UniqueId they
+// refer to (engine::RegisterSceneContent). Safe to call more than once.
+void RegisterStateContent();
+
+}  // namespace MainGame::Serialization
