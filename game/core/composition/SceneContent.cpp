@@ -9,6 +9,7 @@
 #include "game/game_state/save/SceneLoader.h"
 #include "game/core/composition/MenuInstaller.h"
 #include "game/core/composition/SceneInstaller.h"
+#include "game/core/composition/SettingsInstaller.h"
 #include "game/game_state/LevelStarter.h"
 #include "game/game_state/LoadScreen.h"
 // The injection methods registered here need their parameter types complete.
@@ -28,6 +29,7 @@ void RegisterSceneContent() {
     Content::RegisterComponent<SceneInstaller>("SceneInstaller");
     Content::RegisterComponent<CharactersInstaller>("CharactersInstaller");
     Content::RegisterComponent<MenuInstaller>("MenuInstaller");
+    Content::RegisterComponent<SettingsInstaller>("SettingsInstaller");
     Content::RegisterComponent<MainGame::Scenes::LevelStarter>("LevelStarter");
     Content::RegisterComponent<MainGame::Scenes::LoadScreen>("LoadScreen");
     Content::RegisterComponent<DemoNarration>("DemoNarration");
