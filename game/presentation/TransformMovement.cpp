@@ -15,8 +15,10 @@ engine::Task<> TransformMovement::LocalMove(float duration, engine::Vector3 loca
     _position.Kill();
     _rotation.Kill();
     // Local copies: once the first wait ends this mover may be gone or moving again.
-    engine::Tween position = _position = engine::Tween::LocalMove(*target, localPosition, duration).SetEase(ease);
-    engine::Tween rotation = _rotation = engine::Tween::LocalRotate(*target, localRotation, duration).SetEase(ease);
+    engine::Tween position = _position =
+        engine::Tween::LocalMove(*target, localPosition, duration).SetEase(ease);
+    engine::Tween rotation = _rotation =
+        engine::Tween::LocalRotate(*target, localRotation, duration).SetEase(ease);
     auto positionEnded = position.AwaitKill(token);
     co_await positionEnded;
     auto rotationEnded = rotation.AwaitKill(token);
