@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
         // location, where a per-frame input script (content, the format the tests and replays use) plays.
         run.ContinueOrStart();
         run.Play(options.script, options.frames);
+        run.Checkpoint();
         engine::Log::Info(engine::Format("Hush stopped after {0} frames", app.GetClock().frameCount));
     } catch (const std::exception& error) {
         engine::Log::Exception(error);

@@ -256,7 +256,7 @@ TEST_F(InteractionPath, LookInteractRefuseAndUseUp) {
 
 // The executable's demo: the menu, a new game, the transfer to the shipped location and its script, all
 // wired by the scene installers over the project container.
-TEST(DemoScene, WalksUpToTheChestAndUsesItUp) {
+TEST(DemoScene, UsesUpTheChestAndOpensTheClosedDoor) {
     hush_test::TempDataFolder folder;
     engine::LogCapture log;
     {
@@ -278,9 +278,13 @@ TEST(DemoScene, WalksUpToTheChestAndUsesItUp) {
     engine::Physics::ApplySettings(engine::PhysicsSettings{});
     std::vector<std::string> story;
     for (const auto& m : log.Messages()) {
-        if (m == "Interact" || m.rfind("In sight", 0) == 0 || m.rfind("Used", 0) == 0) story.push_back(m);
+        if (m == "Interact" || m.rfind("In sight", 0) == 0 || m.rfind("Used", 0) == 0 || m.rfind("Door ", 0) == 0)
+            story.push_back(m);
     }
-    EXPECT_THAT(story, ::testing::ElementsAre("In sight: Chest", "Interact", "Used up: Chest", "Interact"));
+    EXPECT_THAT(story, ::testing::ElementsAre("Door CellarDoor is Closed", "Door PantryDoor is Open",
+                                              "Door VaultDoor is Locked", "In sight: Chest", "Interact",
+                                              "Used up: Chest", "Interact", "In sight: CellarDoor", "Interact",
+                                              "Door CellarDoor: Open", "In sight: CellarDoor"));
     EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << ::testing::PrintToString(log.Messages());
 }
 

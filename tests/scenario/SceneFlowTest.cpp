@@ -29,6 +29,8 @@
 #include "game/game_state/LevelStarter.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/interaction/Interactor.h"
+#include "game/interaction/OpenInteraction.h"
+#include "engine/scene/Transform.h"
 #include "game/presentation/SoundsPlayer.h"
 #include "game/ui/SelectGraphics.h"
 #include "support/TempFolder.h"
@@ -113,6 +115,33 @@ TEST_F(SceneFlow, TheMenuBuildsTheProjectAndANewGameStartsTheLocation) {
     app.NotifyFocus(true);
     app.NotifyPause(true);
     EXPECT_THAT(paused, ::testing::ElementsAre(true, false, true));
+}
+
+TEST_F(SceneFlow, ALocationLeftAndLoadedAgainKeepsItsDoors) {
+    run->Boot();
+    run->StartNewGame();
+    run->Play("Scripts/Demo", 300);
+    auto door = [&](const char* name) {
+        auto* object = scenes.ActiveScene().Find(name);
+        return object ? object->GetComponent<MainGame::Interaction::OpenInteraction>() : nullptr;
+    };
+    ASSERT_NE(door("CellarDoor"), nullptr);
+    EXPECT_EQ(door("CellarDoor")->StateTitle(), MainGame::States::Opening::OpeningState::Open);
+    engine::Ref<engine::Transform> oldLeaf(scenes.ActiveScene().Find("CellarDoor/Leaf") ? &scenes.ActiveScene().Find("CellarDoor/Leaf")->transform() : nullptr);
+
+    // Leaving for a gameplay scene records the states; the scene built again from its file restores them.
+    auto transfer = run->ProjectContainer().Resolve<MainGame::Scenes::SceneTransfer>();
+    transfer->Load("demo");
+    app.StepFrames(10);
+    EXPECT_FALSE(oldLeaf) << "the old scene went";
+    ASSERT_NE(door("CellarDoor"), nullptr);
+    EXPECT_EQ(door("CellarDoor")->StateTitle(), MainGame::States::Opening::OpeningState::Open);
+    EXPECT_EQ(door("PantryDoor")->StateTitle(), MainGame::States::Opening::OpeningState::Open);
+    EXPECT_EQ(door("VaultDoor")->StateTitle(), MainGame::States::Opening::OpeningState::Locked);
+    app.StepSeconds(1.5);
+    const auto* leaf = scenes.ActiveScene().Find("CellarDoor/Leaf");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_NEAR(leaf->transform().localEulerAngles().y, 90.0f, 0.5f) << "the restored door stands open";
 }
 
 TEST_F(SceneFlow, ASecondTransferWhileTheFirstLoadsChangesNothing) {

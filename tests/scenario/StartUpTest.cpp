@@ -33,18 +33,26 @@ namespace {
 
 TEST(StartUp, TwoRunsOnOneDataFolderContinueTheSavedRun) {
     hush_test::TempDataFolder data;
-    auto first = RunHush({"--data-dir", data.Path().string(), "--frames", "10"});
+    auto first = RunHush({"--data-dir", data.Path().string()});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_THAT(first.output, HasSubstr("Cannot load MainGame.Serialization.StateSerializer"));
     EXPECT_THAT(first.output, HasSubstr("New game"));
     // The start of the location is a checkpoint: the game state keeps the scene to continue in.
     EXPECT_THAT(ReadAll(data.Path() / "state.nq3"), HasSubstr(R"(\"Scene\":\"demo\")"));
+    // The script opens the closed door; the checkpoint after the run keeps every door's state.
+    EXPECT_THAT(first.output, HasSubstr("Door CellarDoor is Closed"));
+    EXPECT_THAT(first.output, HasSubstr("Door CellarDoor: Open"));
+    EXPECT_THAT(ReadAll(data.Path() / "state.nq3"),
+                HasSubstr(R"({\"Id\":\"cellar-door\",\"State\":\"Open\"},{\"Id\":\"pantry-door\",)"
+                          R"(\"State\":\"Open\"},{\"Id\":\"vault-door\",\"State\":\"Locked\"})"));
 
     auto second = RunHush({"--data-dir", data.Path().string(), "--frames", "10"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_THAT(second.output, HasSubstr("Success loaded MainGame.GameState"));
     EXPECT_THAT(second.output, HasSubstr("Continue the saved run"));
     EXPECT_THAT(second.output, HasSubstr("Scene demo loaded"));
+    EXPECT_THAT(second.output, HasSubstr("Door CellarDoor is Open"));
+    EXPECT_THAT(second.output, HasSubstr("Door VaultDoor is Locked"));
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "state.nq3.bad"));
 }
 

@@ -42,8 +42,22 @@ void DemoNarration::Awake() {
     }
 }
 
+void DemoNarration::Start() {
+    for (const auto& door : _doors) {
+        if (!door) continue;
+        const std::string name = door->name();
+        engine::Log::Info(engine::Format("Door {0} is {1}", name, door->StateTitle()));
+        _doorTokens.push_back(door->OnChangeState().Subscribe([name](States::Opening::OpeningState state) {
+            engine::Log::Info(engine::Format("Door {0}: {1}", name, state));
+        }));
+    }
+}
+
 void DemoNarration::OnDestroy() {
     if (_interactor) _interactor->OnGetInSight.Unsubscribe(_inSight);
+    for (std::size_t i = 0; i < _doorTokens.size() && i < _doors.size(); ++i) {
+        if (_doors[i]) _doors[i]->OnChangeState().Unsubscribe(_doorTokens[i]);
+    }
 }
 
 }  // namespace CompositeRoot

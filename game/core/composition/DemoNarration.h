@@ -1,7 +1,8 @@
 #pragma once
 // The demo location's narration: says in the log what the player sees and uses, so a headless run shows
-// what happened ("In sight: Chest", "Used: Lever", "Used up: Chest"). It also gives the demo's one-shot
-// chest its dispose condition, which designer data cannot name yet.
+// what happened ("In sight: Chest", "Used: Lever", "Used up: Chest", "Door CellarDoor is Closed" when the
+// level has started, "Door CellarDoor: Open" on a change). It also gives the demo's one-shot chest its
+// dispose condition, which designer data cannot name yet.
 
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "game/interaction/OpenInteraction.h"
 
 namespace MainGame::Interaction {
 class Interactor;
@@ -20,18 +22,24 @@ namespace CompositeRoot {
 
 class DemoNarration final : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<DemoNarration>& f) { f.Ref("_chest", &DemoNarration::_chest); }
+    static void Describe(engine::Fields<DemoNarration>& f) {
+        f.Ref("_chest", &DemoNarration::_chest).Ref("_doors", &DemoNarration::_doors);
+    }
     void Construct(std::shared_ptr<MainGame::Interaction::Interactor> interactor);
 
     engine::Ref<engine::GameObject> _chest;
+    std::vector<engine::Ref<MainGame::Interaction::OpenInteraction>> _doors;
 
 protected:
     void Awake() override;
+    // After the level's start, which restores the saved door states.
+    void Start() override;
     void OnDestroy() override;
 
 private:
     std::shared_ptr<MainGame::Interaction::Interactor> _interactor;
     engine::EventToken _inSight{};
+    std::vector<engine::EventToken> _doorTokens;
 };
 
 }  // namespace CompositeRoot

@@ -39,6 +39,8 @@
 
 #include "game/core/composition/OtherSettingsInstaller.h"
 #include "game/core/composition/SceneContent.h"
+#include "engine/navigation/Navigation.h"
+#include "game/interaction/DoorsContent.h"
 #include "game/game_state/VisualSettings.h"
 #include "game/game_state/data/SoundsDataInstaller.h"
 #include "game/game_state/GameSettings.h"
@@ -118,6 +120,8 @@ void RegisterGameContent() {
     Data::Sounds::RegisterSoundsContent();
     UI::RegisterOptionsContent();
     Serialization::RegisterStateContent();
+    MainGame::Interaction::RegisterDoorsContent();
+    engine::Navigation::RegisterContent();
     RegisterSceneContent();
 }
 

@@ -18,6 +18,7 @@
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/data/ScenesData.h"
 #include "game/game_state/save/GameProgress.h"
+#include "game/game_state/save/RefreshSceneStates.h"
 #include "game/ui/StartGame.h"
 
 namespace CompositeRoot {
@@ -106,6 +107,14 @@ void GameRun::Play(std::string_view script, int frames) {
     const auto inputScript = engine::Content::LoadAsset<engine::InputScript>(script);
     _input.Play(*inputScript);
     for (int i = 0; i < frames && !_app.QuitRequested(); ++i) _app.Step(kFrame);
+}
+
+void GameRun::Checkpoint() {
+    engine::Container* scene = SceneContainer();
+    if (!scene) throw engine::InvalidOperationException("No scene with services is loaded");
+    engine::Log::Info("Checkpoint");
+    if (auto states = scene->TryResolve<MainGame::Serialization::RefreshSceneStates>()) states->RefreshStates();
+    ProjectContainer().Resolve<MainGame::Serialization::GameProgress>()->Save();
 }
 
 engine::Container& GameRun::ProjectContainer() {

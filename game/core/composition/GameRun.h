@@ -8,6 +8,7 @@
 //   run.Boot();
 //   run.ContinueOrStart();
 //   run.Play("Scripts/Demo", 300);
+//   run.Checkpoint();
 
 #include <memory>
 #include <string_view>
@@ -42,6 +43,9 @@ public:
     void ContinueOrStart(int maxFrames = 600);
     // Plays the InputScript asset `script` from now and steps `frames` frames of 1/60 s.
     void Play(std::string_view script, int frames);
+
+    // A checkpoint in the location: the scene's object states recorded, then every progress record saved.
+    void Checkpoint();
 
     [[nodiscard]] engine::Container& ProjectContainer();
     // The container of the active scene, or null.
