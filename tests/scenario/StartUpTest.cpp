@@ -21,6 +21,18 @@ TEST(StartUp, RunsHeadlessAndStops) {
     EXPECT_THAT(ReadAll(data.Path() / "hush.log"), HasSubstr("Hush stopped after"));
 }
 
+TEST(StartUp, StoresTheChosenDifficultyAndGraphicsForLaterRuns) {
+    hush_test::TempDataFolder data;
+    auto chosen = RunHush({"--data-dir", data.Path().string(), "--frames", "1", "--difficulty", "Hard", "--graphics", "Low"});
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.output;
+    EXPECT_THAT(chosen.output, HasSubstr("Difficulty is Hard"));
+    EXPECT_THAT(chosen.output, HasSubstr("Graphics is Low"));
+    auto later = RunHush({"--data-dir", data.Path().string(), "--frames", "1"});
+    EXPECT_THAT(later.output, HasSubstr("Platform Mobile, difficulty Hard"));
+    EXPECT_THAT(later.output, HasSubstr("Graphics is Low"));
+    EXPECT_EQ(RunHush({"--difficulty", "hard"}).exitCode, 2) << "names are case-sensitive";
+}
+
 TEST(StartUp, RefusesUnknownArguments) {
     auto run = RunHush({"--frobnicate"});
     EXPECT_EQ(run.exitCode, 2);
