@@ -112,7 +112,7 @@ void SceneManager::UnloadScene(Scene& scene) {
         _scenes.push_back(std::unique_ptr<Scene>(new Scene(*this, "Untitled")));
     }
     if (_active == &scene || !_active->isLoaded()) _active = _scenes.front().get();
-    const std::string gone = removed->path().empty() ? removed->name() : removed->path();
+    const std::string gone = removed->name();  // a loaded scene is named by its path
     SceneInternals::Bury(std::move(removed));
     sceneUnloaded.Invoke(gone);
 }

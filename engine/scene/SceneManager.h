@@ -89,8 +89,9 @@ public:
     // (InvalidOperationException).
     void UnloadScene(Scene& scene);
 
-    // Loading by path (see the header comment). Without a source, or for a path it does not know,
-    // ArgumentException. LoadScene builds at once (Single unloads the others first).
+    // Loading by path (see the header comment); a loaded scene is named by its path. Without a source, or
+    // for a path it does not know, ArgumentException. LoadScene builds at once (Single unloads the others
+    // first).
     void SetSceneSource(SceneSource source) { _source = std::move(source); }
     [[nodiscard]] bool HasSceneSource() const { return static_cast<bool>(_source.build); }
     [[nodiscard]] bool SceneExists(std::string_view path) const;
@@ -99,7 +100,7 @@ public:
                                                    LoadSceneMode mode = LoadSceneMode::Single);
     // Frames an asynchronous load takes before it can activate (at least 1).
     int loadFrames = 3;
-    // After a scene went (its objects destroyed): its path, or its name when made in code.
+    // After a scene went (its objects destroyed): its name, which for a loaded scene is its path.
     Event<const std::string&> sceneUnloaded;
     Event<Scene&, LoadSceneMode> sceneLoaded;
 

@@ -22,10 +22,8 @@ SceneTransfer::SceneTransfer(std::shared_ptr<const Data::Scenes::ScenesData> sce
     : _scenesData(std::move(scenesData)),
       _loadScreen(std::move(loadScreen)),
       _loader(std::make_unique<AsyncSceneLoader>()) {
-    if (auto* scenes = engine::SceneManager::TryCurrent()) {
-        const engine::Scene& active = scenes->ActiveScene();
-        _currentScene = active.path().empty() ? active.name() : active.path();
-    }
+    // A loaded scene is named by its path.
+    if (auto* scenes = engine::SceneManager::TryCurrent()) _currentScene = scenes->ActiveScene().name();
 }
 
 bool SceneTransfer::IsSceneInList(std::string_view path) {

@@ -13,32 +13,30 @@
 
 namespace MainGame::States::Opening {
 
-class OpenState final : public ITransformationState {
+// What the open and close states move: the door's openings and its navigation obstacle.
+class OpeningsTransformation : public ITransformationState {
 public:
-    OpenState(std::vector<engine::Ref<Interaction::Opening>> opening,
-              engine::Ref<engine::NavMeshObstacle> obstacle)
+    OpeningsTransformation(std::vector<engine::Ref<Interaction::Opening>> opening,
+                           engine::Ref<engine::NavMeshObstacle> obstacle)
         : _opening(std::move(opening)), _obstacle(std::move(obstacle)) {}
 
-    // Obstacle on, then every opening opens over its default duration; ends when all have.
-    engine::Task<> Transform(engine::CancellationToken token) override;
-
-private:
+protected:
     std::vector<engine::Ref<Interaction::Opening>> _opening;
     engine::Ref<engine::NavMeshObstacle> _obstacle;
 };
 
-class CloseState final : public ITransformationState {
+class OpenState final : public OpeningsTransformation {
 public:
-    CloseState(std::vector<engine::Ref<Interaction::Opening>> opening,
-               engine::Ref<engine::NavMeshObstacle> obstacle)
-        : _opening(std::move(opening)), _obstacle(std::move(obstacle)) {}
+    using OpeningsTransformation::OpeningsTransformation;
+    // Obstacle on, then every opening opens over its default duration; ends when all have.
+    engine::Task<> Transform(engine::CancellationToken token) override;
+};
 
+class CloseState final : public OpeningsTransformation {
+public:
+    using OpeningsTransformation::OpeningsTransformation;
     // Every opening closes; when all have ended and `token` was not cancelled, the obstacle goes off.
     engine::Task<> Transform(engine::CancellationToken token) override;
-
-private:
-    std::vector<engine::Ref<Interaction::Opening>> _opening;
-    engine::Ref<engine::NavMeshObstacle> _obstacle;
 };
 
 // Locked moves nothing; it ends at once.

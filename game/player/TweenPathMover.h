@@ -1,17 +1,13 @@
 #pragma once
 // Moves one transform through a list of tween points, one after another, each point's position and
 // rotation reached over its duration with its ease, in local or world space as the point says (scale is
-// left alone). Advances in the frame's animation phase on scaled time.
-//
-// The camera's own small mover until the tween library arrives: a new move, Stop and Skip all end the
-// running one, and its awaiting task then completes normally, wherever the transform got to.
+// left alone): one tween sequence, on scaled time. A new move, Stop and Skip all end the running one, and
+// its awaiting task then completes normally, wherever the transform got to.
 
-#include <memory>
-#include <optional>
 #include <vector>
 
+#include "engine/animation/Tween.h"
 #include "engine/async/Task.h"
-#include "engine/async/TaskCompletionSource.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/core/TweenPoint.h"
@@ -33,22 +29,13 @@ public:
     void Stop();
     // Puts the transform at the last point and ends the move. Nothing when none runs.
     void Skip();
-    [[nodiscard]] bool IsMoving() const { return _done.has_value(); }
+    [[nodiscard]] bool IsMoving() const { return _moving; }
 
 private:
-    void Advance(float deltaTime);
-    void BeginSegment(const engine::Transform& target);
-    // Completes the await last: a continuation may start the next move on this mover.
-    void Finish();
-
     engine::Ref<engine::Transform> _target;
-    std::vector<Utils::Transformation::TweenPoint> _points;
-    std::size_t _index = 0;
-    float _elapsed = 0;
-    engine::Vector3 _startPosition{0, 0, 0};
-    engine::Quaternion _startRotation{1, 0, 0, 0};
-    std::optional<engine::TaskCompletionSource<>> _done;
-    std::shared_ptr<void> _phase;
+    Utils::Transformation::TransformPoint _end;
+    engine::Tween _sequence;
+    bool _moving = false;
 };
 
 }  // namespace MainGame::Character

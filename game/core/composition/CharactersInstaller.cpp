@@ -88,8 +88,8 @@ void CharactersInstaller::BindPlayer() {
     if (rotation) {
         Bind<CameraMotion>().WithInterfaces<IStopable>().AsSingle().FromFactory([rotation](Resolver& r) {
             auto settings = r.Resolve<Data::CameraSettings>();
-            auto motion = std::make_shared<CameraMotion>(*rotation, *settings);
-            return std::shared_ptr<CameraMotion>(motion.get(), [motion, settings](CameraMotion*) mutable { motion.reset(); });
+            if (!settings) r.ThrowNull(typeid(Data::CameraSettings));
+            return Holding(std::make_shared<CameraMotion>(*rotation, *settings), settings);
         });
         Bind<CameraRotation>().WithInterfaces<ITickable, IDisposable>().AsSingle().FromFactory([rotation](Resolver& r) {
             auto input = r.Resolve<Input::InputSystem>();
@@ -104,9 +104,8 @@ void CharactersInstaller::BindPlayer() {
         [sensor](Resolver& r) {
             if (!sensor) r.ThrowNull(typeid(Interaction::InteractableSensor));
             auto data = r.Resolve<Data::Characters::PlayerData>();
-            auto interactor = std::make_shared<Interaction::Interactor>(*sensor, *data);
-            return std::shared_ptr<Interaction::Interactor>(interactor.get(),
-                                                            [interactor, data](Interaction::Interactor*) mutable { interactor.reset(); });
+            if (!data) r.ThrowNull(typeid(Data::Characters::PlayerData));
+            return Holding(std::make_shared<Interaction::Interactor>(*sensor, *data), data);
         });
     Bind<PlayerBindings>().AsSingle().FromInstance(Given(_playerBindings));
     if (_playerBindings) GetContainer().Install<PlayerInstaller>(*_playerBindings);

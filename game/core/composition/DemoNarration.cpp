@@ -47,7 +47,7 @@ void DemoNarration::Start() {
         if (!door) continue;
         const std::string name = door->name();
         engine::Log::Info(engine::Format("Door {0} is {1}", name, door->StateTitle()));
-        _doorTokens.push_back(door->OnChangeState().Subscribe([name](States::Opening::OpeningState state) {
+        _doorTokens.emplace_back(door, door->OnChangeState().Subscribe([name](States::Opening::OpeningState state) {
             engine::Log::Info(engine::Format("Door {0}: {1}", name, state));
         }));
     }
@@ -55,8 +55,8 @@ void DemoNarration::Start() {
 
 void DemoNarration::OnDestroy() {
     if (_interactor) _interactor->OnGetInSight.Unsubscribe(_inSight);
-    for (std::size_t i = 0; i < _doorTokens.size() && i < _doors.size(); ++i) {
-        if (_doors[i]) _doors[i]->OnChangeState().Unsubscribe(_doorTokens[i]);
+    for (auto& [door, token] : _doorTokens) {
+        if (door) door->OnChangeState().Unsubscribe(token);
     }
 }
 

@@ -5,6 +5,7 @@
 // dispose condition, which designer data cannot name yet.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/content/Fields.h"
@@ -39,7 +40,7 @@ protected:
 private:
     std::shared_ptr<MainGame::Interaction::Interactor> _interactor;
     engine::EventToken _inSight{};
-    std::vector<engine::EventToken> _doorTokens;
+    std::vector<std::pair<engine::Ref<MainGame::Interaction::OpenInteraction>, engine::EventToken>> _doorTokens;
 };
 
 }  // namespace CompositeRoot

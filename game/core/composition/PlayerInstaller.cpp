@@ -1,5 +1,7 @@
 #include "game/core/composition/PlayerInstaller.h"
 
+#include "game/core/composition/SceneObjects.h"
+
 #include "engine/di/Lifecycle.h"
 #include "game/player/CameraMotion.h"
 #include "game/player/CameraShake.h"
@@ -25,11 +27,7 @@ void PlayerInstaller::InstallBindings() {
 void PlayerInstaller::BindTraps() {}
 
 void PlayerInstaller::BindPlayer() {
-    if (PlayerBody* body = _bindings.Body()) {
-        Bind<PlayerBody>().AsSingle().FromInstance(*body);
-    } else {
-        Bind<PlayerBody>().AsSingle().FromInstance(std::shared_ptr<PlayerBody>());
-    }
+    Bind<PlayerBody>().AsSingle().FromInstance(Given(_bindings.Body()));
     // Until the items area brings the inventory and the backpack, the player holds nothing.
     Bind<ICharacterInventory>().To<EmptyHands>().AsSingle();
     Bind<Items::Backpack>().AsSingle();
@@ -44,11 +42,10 @@ void PlayerInstaller::BindPlayer() {
             auto shake = r.Resolve<CameraShake>();
             auto sound = r.Resolve<IPlayerSound>();
             auto phrases = r.Resolve<IPickupPhrases>();
+            if (!shake) r.ThrowNull(typeid(CameraShake));
             auto player = std::make_shared<Player>(*input, *bindings, *inventory, motion.get(), *shake, *sound,
                                                    *phrases);
-            // The services the player refers to by reference live as long as it does.
-            return std::shared_ptr<Player>(player.get(), [player, input, inventory, motion, shake, sound,
-                                                          phrases](Player*) mutable { player.reset(); });
+            return Holding(std::move(player), input, inventory, motion, shake, sound, phrases);
         });
     Bind<IPlayerSound>().To<SilentPlayer>().AsSingle();
 }

@@ -48,12 +48,7 @@ void SceneInstaller::InstallBindings() {
 void SceneInstaller::BindFactory() {}
 
 void SceneInstaller::BindInitializer() {
-    States::IPlotInitializer* initializer = _starter ? _starter->PlotInitializer.Get() : nullptr;
-    if (initializer) {
-        Bind<States::IPlotInitializer>().AsSingle().FromInstance(*initializer);
-    } else {
-        Bind<States::IPlotInitializer>().AsSingle().FromInstance(std::shared_ptr<States::IPlotInitializer>());
-    }
+    Bind<States::IPlotInitializer>().AsSingle().FromInstance(Given(_starter ? _starter->PlotInitializer.Get() : nullptr));
 }
 
 namespace {

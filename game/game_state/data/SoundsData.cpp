@@ -7,6 +7,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/ExtensionUtilities.h"
 #include "game/game_state/data/PhraseData.h"
 #include "game/game_state/data/SoundsDataInstaller.h"
 
@@ -183,17 +184,13 @@ const SoundsData::Clip& SoundsData::GetSoundByButtonType(ButtonSoundType type) c
 }
 
 SoundsData::Clip SoundsData::Draw(const std::vector<Clip>& pool) {
-    if (pool.empty()) return nullptr;
-    return pool[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
+    Clip clip;
+    Extensions::ExtensionUtilities::TryGetRandom(pool, clip);
+    return clip;
 }
 
 bool SoundsData::Draw(const std::vector<Phrase>& pool, Phrase& phrase) {
-    if (pool.empty()) {
-        phrase.reset();
-        return false;
-    }
-    phrase = pool[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
-    return true;
+    return Extensions::ExtensionUtilities::TryGetRandom(pool, phrase);
 }
 
 SoundsData::Clip SoundsData::GetCatchClip() const {
