@@ -18,8 +18,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/PlatformSettings.h"
 #include "engine/platform/Preferences.h"
-#include "game/core/composition/GameContent.h"
-#include "game/core/composition/GameRun.h"
+#include "game/composition/GameContent.h"
+#include "game/composition/GameRun.h"
 #include "game/game_state/GameSettings.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/json/JsonSerializer.h"
 #include "engine/platform/DataFolder.h"
 #include "game/core/Json.h"
-#include "game/core/StateFile.h"
+#include "game/save/StateFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/math/Types.h"
 #include "engine/scene/Ref.h"
 #include "game/antagonist/HearableSound.h"
-#include "game/antagonist/ITransform.h"
+#include "game/core/ITransform.h"
 
 namespace MainGame::AntagonistBrain {
 

@@ -3,7 +3,7 @@
 // with the antagonist's catch.
 
 #include "engine/core/Event.h"
-#include "game/antagonist/DeathTypes.h"
+#include "game/game_state/DeathTypes.h"
 
 namespace MainGame {
 

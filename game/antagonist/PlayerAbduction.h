@@ -3,7 +3,7 @@
 // announcement of the place; choosing and playing it comes with the abductions.
 
 #include "engine/core/Event.h"
-#include "game/antagonist/DeathTypes.h"
+#include "game/game_state/DeathTypes.h"
 
 namespace MainGame {
 

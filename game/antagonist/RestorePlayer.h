@@ -2,17 +2,10 @@
 // Bringing the player back after a death. For now only its announcements; the restorers and the restore
 // routine come with the antagonist's catch.
 
-#include "engine/core/Event.h"
-#include "game/antagonist/DeathTypes.h"
+#include "game/game_state/IPlayerRestore.h"
 
 namespace MainGame {
 
-class RestorePlayer {
-public:
-    // A restore begins.
-    engine::Event<RestoreType> OnRestoring;
-    // The restore's animation has played to its end.
-    engine::Event<RestoreType> OnRestoreAnimationEnded;
-};
+class RestorePlayer : public IPlayerRestore {};
 
 }  // namespace MainGame

@@ -3,12 +3,13 @@
 // doors and scene event actions switch it. The points themselves arrive with the patrol.
 
 #include "engine/scene/Component.h"
+#include "game/interaction/ISwitchableWayPoint.h"
 
 namespace MainGame::AntagonistBrain {
 
-class WayPoint : public engine::Behaviour {
+class WayPoint : public engine::Behaviour, public Interaction::ISwitchableWayPoint {
 public:
-    void SetActive(bool active) { _active = active; }
+    void SetActive(bool active) override { _active = active; }
     [[nodiscard]] bool Active() const { return _active; }
 
 private:

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/Event.h"
-#include "game/player/IMovable.h"
-#include "game/player/PlayerLock.h"
+#include "game/game_state/IMovable.h"
+#include "game/game_state/PlayerLock.h"
 
 namespace MainGame {
 

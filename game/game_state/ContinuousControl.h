@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "game/game_state/ContiniousPermissions.h"
-#include "game/player/IMovable.h"
+#include "game/game_state/IMovable.h"
 
 class PlatformSettings;
 

@@ -13,9 +13,9 @@
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/json/RecordFields.h"
-#include "game/antagonist/DeathTypes.h"
+#include "game/game_state/DeathTypes.h"
 #include "game/game_state/data/Difficulty.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 
 namespace CompositeRoot {
 class Pause;
@@ -199,88 +199,6 @@ private:
     bool _immortal = false;
     bool _restoring = false;
     engine::EventToken _difficultyChanged;
-};
-
-// Binds the gameplay events of one scene into the game state.
-class GameState::GameplaySetter final : public engine::IDisposable {
-public:
-    // Subscribes to the hiding, continuous, death, restore, abduction, added-life, pause, plot and catch
-    // events, in that order.
-    GameplaySetter(std::shared_ptr<GameState> state, std::shared_ptr<HidePlayer> hide,
-                   std::shared_ptr<ContinuousControl> continuousControl,
-                   std::shared_ptr<RestorePlayer> restore, std::shared_ptr<PlayerAbduction> abduction,
-                   std::shared_ptr<KillPlayer> killPlayer, std::shared_ptr<EndGameVariants> endGameVariants,
-                   std::shared_ptr<CompositeRoot::Pause> pause,
-                   std::shared_ptr<States::GameProgress::Plot> plot,
-                   std::shared_ptr<AntagonistBrain::AntagonistEyesSensor> antagonistEyesSensor,
-                   std::shared_ptr<Presentation::CatchCutsceneManager> catchCutsceneManager,
-                   std::shared_ptr<Serialization::GeneralSerializationData> generalSerialization);
-    // Unsubscribes only; the pause flag is cleared by Dispose.
-    ~GameplaySetter() override;
-
-    // Unsubscribes in the same order, then clears the pause flag (raising OnPauseChanged): a new scene never
-    // starts paused.
-    void Dispose() override;
-
-    // Full lives again and no added lives (raises OnLifesChanged). For the test tools.
-    void ResetLife();
-
-private:
-    void EnterShelter();
-    void ExitShelter();
-    void EnterContinuous(IPermissive& permissive);
-    void PermessionsChanged(IPermissive& permissive);
-    void ExitContinuous();
-    void PlayerKilled(MainGame::DeathType type);
-    void Restoring(MainGame::RestoreType type);
-    void Restored(MainGame::RestoreType type);
-    void Abducted(MainGame::AbductionType type);
-    void AddLife();
-    void ChangePause();
-    void DropContinueState();
-    void OnCatchPoseChanged(AgentAnimator::CatchPose pose);
-    void Unsubscribe();
-
-    std::shared_ptr<GameState> _state;
-    std::shared_ptr<HidePlayer> _hide;
-    std::shared_ptr<ContinuousControl> _continuousControl;
-    std::shared_ptr<RestorePlayer> _restore;
-    std::shared_ptr<PlayerAbduction> _abduction;
-    std::shared_ptr<KillPlayer> _killPlayer;
-    std::shared_ptr<EndGameVariants> _endGameVariants;
-    std::shared_ptr<CompositeRoot::Pause> _pause;
-    std::shared_ptr<States::GameProgress::Plot> _plot;
-    std::shared_ptr<AntagonistBrain::AntagonistEyesSensor> _antagonistEyesSensor;
-    std::shared_ptr<Presentation::CatchCutsceneManager> _catchCutsceneManager;
-    std::shared_ptr<Serialization::GeneralSerializationData> _generalSerialization;
-
-    struct Tokens {
-        engine::EventToken enter, exit, continuousStart, continuousEnd, continuousChanged, death,
-            restoreAnimationEnded, restoring, abduct, lifeAdded, pauseChanged, stateInitialized, catchPose;
-    } _tokens;
-    bool _subscribed = false;
-    bool _disposed = false;
-};
-
-// Binds the menu's intro, new game and continue into the game state.
-class GameState::MenuSetter final : public engine::IDisposable {
-public:
-    MenuSetter(std::shared_ptr<GameState> state, std::shared_ptr<UI::Intro> intro,
-               std::shared_ptr<UI::StartGame> startGame);
-    ~MenuSetter() override;
-
-    void Dispose() override;
-
-    void DisableIntro();
-    void Start();
-    void Continue();
-
-private:
-    std::shared_ptr<GameState> _state;
-    std::shared_ptr<UI::Intro> _intro;
-    std::shared_ptr<UI::StartGame> _startGame;
-    engine::EventToken _introToken, _startToken, _continueToken;
-    bool _disposed = false;
 };
 
 }  // namespace MainGame

@@ -1,12 +1,12 @@
 #include "game/game_state/HidePlayer.h"
 
 #include "engine/core/Exception.h"
-#include "game/antagonist/RestorePlayer.h"
+#include "game/game_state/IPlayerRestore.h"
 #include "game/game_state/IShelter.h"
 
 namespace MainGame {
 
-HidePlayer::HidePlayer(std::shared_ptr<RestorePlayer> restore,
+HidePlayer::HidePlayer(std::shared_ptr<IPlayerRestore> restore,
                        std::vector<std::shared_ptr<IShelter>> shelters)
     : _restore(std::move(restore)) {
     if (_restore)

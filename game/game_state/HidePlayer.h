@@ -7,17 +7,17 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
-#include "game/antagonist/DeathTypes.h"
+#include "game/game_state/DeathTypes.h"
 
 namespace MainGame {
 
 class IShelter;
-class RestorePlayer;
+class IPlayerRestore;
 
 class HidePlayer final : public engine::IDisposable {
 public:
     // Without a restore service nothing forces the player out of hiding.
-    explicit HidePlayer(std::shared_ptr<RestorePlayer> restore = nullptr,
+    explicit HidePlayer(std::shared_ptr<IPlayerRestore> restore = nullptr,
                         std::vector<std::shared_ptr<IShelter>> shelters = {});
     ~HidePlayer() override;
     HidePlayer(const HidePlayer&) = delete;
@@ -46,7 +46,7 @@ private:
         engine::EventToken enter{}, exit{};
     };
 
-    std::shared_ptr<RestorePlayer> _restore;
+    std::shared_ptr<IPlayerRestore> _restore;
     std::vector<ShelterTokens> _shelters;
     engine::EventToken _restoring{};
     IShelter* _currentShelter = nullptr;

@@ -4,7 +4,7 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
-#include "game/antagonist/IPointOfInterest.h"
+#include "game/core/IPointOfInterest.h"
 #include "game/game_state/ContiniousPermissions.h"
 
 namespace engine {

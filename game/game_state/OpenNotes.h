@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
-#include "game/ui/INote.h"
+#include "game/game_state/INote.h"
 
 namespace MainGame {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
-#include "game/ui/UIPageChanger.h"
+#include "game/game_state/UIPageChanger.h"
 
 class PlatformSettings;
 

@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/json/RecordFields.h"
 #include "game/game_state/LocationStates.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame::States::GameProgress {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Exception.h"
 #include "engine/scene/SceneManager.h"
 #include "game/game_state/LoadScreen.h"
-#include "game/presentation/IAnimatable.h"
+#include "game/core/IAnimatable.h"
 
 namespace MainGame::Scenes {
 

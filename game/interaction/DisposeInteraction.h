@@ -8,7 +8,7 @@
 
 #include "game/interaction/EnvironmentInteraction.h"
 #include "game/interaction/IEnvironmentDisposable.h"
-#include "game/interaction/StateSwitcher.h"
+#include "game/save/StateSwitcher.h"
 
 namespace MainGame::Interaction {
 

@@ -1,14 +1,10 @@
 #pragma once
-// One-shot objects that are used up: their saved state and the event raised when they are used.
+// One-shot objects that are used up and the event raised when they are used.
 
 #include "engine/core/Event.h"
-#include "engine/json/Enums.h"
+#include "game/save/DisposableState.h"
 
 namespace MainGame::Interaction {
-
-enum class DisposableState { Available = 0, Disposed = 1 };
-// Saved by member name (object state serializer).
-HUSH_ENUM_NAMES(DisposableState, Available, Disposed)
 
 class IEnvironmentDisposable {
 public:

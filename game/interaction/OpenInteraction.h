@@ -24,8 +24,8 @@
 #include "game/interaction/EnvironmentInteraction.h"
 #include "game/interaction/ITransformationState.h"
 #include "game/interaction/Opening.h"
-#include "game/interaction/OpeningState.h"
-#include "game/interaction/StateSwitcher.h"
+#include "game/save/OpeningState.h"
+#include "game/save/StateSwitcher.h"
 
 namespace MainGame::Interaction {
 

@@ -24,7 +24,7 @@
 #include "engine/scene/Ref.h"
 #include "game/core/events/IEvent.h"
 #include "game/interaction/IOpening.h"
-#include "game/presentation/TransformMovement.h"
+#include "game/core/TransformMovement.h"
 
 namespace MainGame::Interaction {
 

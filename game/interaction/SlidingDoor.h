@@ -19,14 +19,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Ref.h"
-#include "game/antagonist/WayPoint.h"
+#include "game/interaction/ISwitchableWayPoint.h"
 #include "game/core/events/IEvent.h"
 #include "game/interaction/DoorsAgentTrigger.h"
 #include "game/interaction/IDoorsOpening.h"
 #include "game/interaction/MeshActiveOpening.h"
 #include "game/interaction/Opening.h"
-#include "game/interaction/OpeningState.h"
-#include "game/interaction/StateSwitcher.h"
+#include "game/save/OpeningState.h"
+#include "game/save/StateSwitcher.h"
 
 namespace MainGame::Interaction {
 
@@ -149,7 +149,7 @@ public:
 
     ClownTeeth() = default;
     ClownTeeth(Settings settings, std::vector<engine::Ref<Opening>> opening,
-               std::vector<engine::Ref<AntagonistBrain::WayPoint>> wayPoints)
+               std::vector<engine::Ref<ISwitchableWayPoint>> wayPoints)
         : SlidingDoor(std::move(settings), std::move(opening)), _wayPoints(std::move(wayPoints)) {}
     ClownTeeth(const ClownTeeth& other) : SlidingDoor(other), _wayPoints(other._wayPoints) {}
 
@@ -163,7 +163,7 @@ protected:
 private:
     void SetWayPoints(bool active);
 
-    std::vector<engine::Ref<AntagonistBrain::WayPoint>> _wayPoints;
+    std::vector<engine::Ref<ISwitchableWayPoint>> _wayPoints;
 };
 
 // Shows and hides two object sets instead of moving parts; set by its owners, not saved.

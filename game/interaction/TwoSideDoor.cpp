@@ -1,30 +1,15 @@
 #include "game/interaction/TwoSideDoor.h"
 
+#include "engine/core/Exception.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "engine/math/Math.h"
 #include "game/interaction/OpeningStates.h"
-#include "game/player/Player.h"
 
 namespace MainGame::Interaction {
-
-namespace {
-
-// The player facade as the agent it stands for (the player's priority and automatic opening).
-class PlayerAgent final : public IDoorsOpening {
-public:
-    explicit PlayerAgent(const Character::Player& player) : _player(player) {}
-    [[nodiscard]] int Priority() const override { return _player.Priority(); }
-    [[nodiscard]] bool AutoOpen() const override { return _player.AutoOpen(); }
-    [[nodiscard]] engine::Vector3 Position() const override { return _player.Position(); }
-
-private:
-    const Character::Player& _player;
-};
-
-}  // namespace
 
 TwoSideDoor::TwoSideDoor(Settings settings, engine::Ref<DoorsAgentTrigger> trigger,
                          engine::Ref<engine::NavMeshObstacle> obstacle,
@@ -40,7 +25,8 @@ TwoSideDoor::TwoSideDoor(const TwoSideDoor& other)
       _trigger(other._trigger),
       _obstacle(other._obstacle),
       _forward(other._forward),
-      _changeRotation(other._changeRotation) {}
+      _changeRotation(other._changeRotation),
+      _player(other._player) {}
 
 void TwoSideDoor::OnCloned(const engine::CloneMap& map) {
     OpenInteraction::OnCloned(map);
@@ -76,8 +62,11 @@ void TwoSideDoor::Unsubscribe() {
     ExtendUnsubscribes();
 }
 
-void TwoSideDoor::OnInteract(Character::Player& actor) {
-    DefaultInteraction(PlayerAgent(actor));
+void TwoSideDoor::Inject(std::shared_ptr<IDoorsOpening> player) { _player = std::move(player); }
+
+void TwoSideDoor::OnInteract(Character::Player&) {
+    if (!_player) throw engine::InvalidOperationException(name() + " was given no player to open for");
+    DefaultInteraction(*_player);
 }
 
 void TwoSideDoor::DefaultInteraction(const IDoorsOpening& actor) {

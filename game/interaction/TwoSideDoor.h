@@ -11,6 +11,7 @@
 // but neither the holder nor the swing follows them. When the holder leaves, the earliest entered of the
 // highest remaining agents holds the door.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -38,6 +39,10 @@ public:
     TwoSideDoor(Settings settings, engine::Ref<DoorsAgentTrigger> trigger,
                 engine::Ref<engine::NavMeshObstacle> obstacle, engine::Ref<engine::Transform> forward);
     TwoSideDoor(const TwoSideDoor& other);
+
+    // The player as a door agent: the actor of OnInteract, which this area knows only by name (the player's
+    // facade lives above it). Given by the scene's container.
+    void Inject(std::shared_ptr<IDoorsOpening> player);
 
     // Open, and nobody holds it or the holder ranks below `priority`: closes.
     bool TryClose(int priority) override;
@@ -70,6 +75,7 @@ private:
     bool _changeRotation = true;
     std::vector<engine::Ref<IDoorsOpening>> _agents;
     int _priority = 0;
+    std::shared_ptr<IDoorsOpening> _player;  // a copy keeps it: one player per scene
     engine::EventToken _enterToken;
     engine::EventToken _exitToken;
 };

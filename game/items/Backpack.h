@@ -7,13 +7,12 @@
 
 namespace MainGame::Items {
 
-class Backpack {
+class Backpack : public IBackpack {
 public:
-    virtual ~Backpack() = default;
     // Raised after a use with the kind and its remaining count.
     engine::Event<BackpackItemType, int> OnItemsCountChanged;
-    [[nodiscard]] virtual bool CanUseItem(BackpackItemType) const { return false; }
-    virtual void UseItem(BackpackItemType) {}
+    [[nodiscard]] bool CanUseItem(BackpackItemType) const override { return false; }
+    void UseItem(BackpackItemType) override {}
 };
 
 }  // namespace MainGame::Items

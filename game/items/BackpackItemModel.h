@@ -1,13 +1,10 @@
 #pragma once
 // The backpack's consumables: one counter per kind.
 
-#include "engine/json/Enums.h"
 #include "engine/json/RecordFields.h"
+#include "game/player/IBackpack.h"
 
 namespace MainGame::Items {
-
-enum class BackpackItemType { StickyTrap = 0, SleepingSpray = 1, PetardBox = 2 };
-HUSH_ENUM_NAMES(BackpackItemType, StickyTrap, SleepingSpray, PetardBox)
 
 struct BackpackItemModel {
     MainGame::Items::BackpackItemType Type = MainGame::Items::BackpackItemType::StickyTrap;

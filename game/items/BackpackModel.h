@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 #include "game/items/BackpackItemModel.h"
 
 namespace MainGame::Items {

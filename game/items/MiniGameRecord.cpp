@@ -1,7 +1,7 @@
 #include "game/items/MiniGameRecord.h"
 
 #include "engine/core/Log.h"
-#include "game/game_state/save/JsonSerialize.h"
+#include "game/save/JsonSerialize.h"
 
 namespace MainGame::Items {
 

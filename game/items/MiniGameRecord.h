@@ -9,8 +9,8 @@
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/json/RecordFields.h"
-#include "game/game_state/save/GeneralSerializationData.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/GeneralSerializationData.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame::Items {
 

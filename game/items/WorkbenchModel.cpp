@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/game_state/save/JsonSerialize.h"
+#include "game/save/JsonSerialize.h"
 
 namespace MainGame::Items {
 

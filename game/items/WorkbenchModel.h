@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 #include "game/items/Blueprint.h"
 #include "game/items/BlueprintConfig.h"
 #include "game/items/BlueprintsFactory.h"

@@ -14,8 +14,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/player/CameraMotion.h"
-#include "game/player/IChangableTransform.h"
-#include "game/player/IMovable.h"
+#include "game/core/IChangableTransform.h"
+#include "game/game_state/IMovable.h"
 #include "game/player/ISpeedModel.h"
 
 namespace MainGame::Character {

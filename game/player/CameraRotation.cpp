@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Exception.h"
+#include "engine/core/NotNull.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/GameState.h"
 #include "game/player/InputSystem.h"
@@ -11,23 +12,13 @@
 
 namespace MainGame::Character {
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> Required(std::shared_ptr<T> service, const char* name) {
-    if (!service) throw engine::ArgumentNullException(std::string(name) + " is null");
-    return service;
-}
-
-}  // namespace
-
 CameraRotation::CameraRotation(std::shared_ptr<Input::InputSystem> inputSystem,
                                TransformRotation& cameraRotation, std::shared_ptr<GameState> gameState,
                                std::shared_ptr<ContinuousControl> continuousControl)
-    : _inputSystem(Required(std::move(inputSystem), "inputSystem")),
+    : _inputSystem(engine::NotNull(std::move(inputSystem), "inputSystem")),
       _cameraRotation(cameraRotation),
-      _gameState(Required(std::move(gameState), "gameState")),
-      _continuousControl(Required(std::move(continuousControl), "continuousControl")) {
+      _gameState(engine::NotNull(std::move(gameState), "gameState")),
+      _continuousControl(engine::NotNull(std::move(continuousControl), "continuousControl")) {
     _start = _continuousControl->OnContiniousStart.Subscribe(
         [this](IPermissive& interaction) { ChangeActiveRotation(interaction); });
     _changed = _continuousControl->OnContiniousChanged.Subscribe(

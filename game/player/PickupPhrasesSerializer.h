@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/json/JsonValue.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 #include "game/player/PickupPhraseData.h"
 #include "game/player/PickupPhrasesConfig.h"
 

@@ -11,15 +11,16 @@
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/scene/Ref.h"
-#include "game/antagonist/IWayPoint.h"
+#include "game/core/IWayPoint.h"
+#include "game/interaction/IDoorsOpening.h"
 #include "game/player/ICharacterInventory.h"
-#include "game/player/IChangableTransform.h"
-#include "game/player/IMovable.h"
+#include "game/core/IChangableTransform.h"
+#include "game/game_state/IMovable.h"
 #include "game/player/IPickupPhrases.h"
 #include "game/player/IPlayerSound.h"
 #include "game/player/CameraShake.h"
 #include "game/player/PlayerBindings.h"
-#include "game/player/PlayerLock.h"
+#include "game/game_state/PlayerLock.h"
 
 namespace MainGame::Input {
 class InputSystem;
@@ -35,6 +36,7 @@ class Player final : public engine::IInitializable,
                      public engine::IDisposable,
                      public IMovable,
                      public IChangableTransform,
+                     public Interaction::IDoorsOpening,
                      public AntagonistBrain::IWayPoint {
 public:
     // Every reference must outlive the player (scene objects of its scene, services of its container). A
@@ -82,8 +84,8 @@ public:
     }
     [[nodiscard]] float Weight() const override { return 1; }
     [[nodiscard]] bool Available() const override { return true; }
-    [[nodiscard]] int Priority() const { return 2; }
-    [[nodiscard]] bool AutoOpen() const { return false; }
+    [[nodiscard]] int Priority() const override { return 2; }
+    [[nodiscard]] bool AutoOpen() const override { return false; }
 
     // Every physics step: zero while locked; with InverseMovement the two values trade places.
     void Move(float forward, float side) override;

@@ -9,8 +9,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/player/IChangableTransform.h"
-#include "game/player/IMovable.h"
+#include "game/core/IChangableTransform.h"
+#include "game/game_state/IMovable.h"
+#include "game/interaction/HeavyItem.h"
+#include "game/interaction/IDoorsOpening.h"
 #include "game/player/PlayerMovement.h"
 
 namespace MainGame::Character {
@@ -22,7 +24,11 @@ public:
     virtual void ResetToTarget() = 0;
 };
 
-class PlayerBody final : public engine::Behaviour, public IMovable, public IChangableTransform {
+class PlayerBody final : public engine::Behaviour,
+                         public Interaction::IDoorsOpening,
+                         public IMovable,
+                         public IChangableTransform,
+                         public Interaction::IHeavyItemCarrier {
 public:
     static void Describe(engine::Fields<PlayerBody>& f);
 
@@ -45,14 +51,14 @@ public:
     [[nodiscard]] PlayerMovement* Movement() const { return _movement.Get(); }
     // The body's speed over the walking speed (about 1 at full walking speed); 0 while the speed is 0.
     [[nodiscard]] float VelocityMagnitude() const;
-    [[nodiscard]] int Priority() const { return 2; }
-    [[nodiscard]] bool AutoOpen() const { return false; }
+    [[nodiscard]] int Priority() const override { return 2; }
+    [[nodiscard]] bool AutoOpen() const override { return false; }
 
     void Move(float forward, float side) override;
     void Crouch();
     void StandUp();
     void Jump();
-    void SetHeaviItem(bool value);
+    void SetHeaviItem(bool value) override;
     void SetSlowZone(bool value);
     void SetElectricTrap(bool value);
     void SetActive(bool active) { gameObject().SetActive(active); }

@@ -3,26 +3,17 @@
 #include <string>
 
 #include "engine/core/Exception.h"
+#include "engine/core/NotNull.h"
 #include "engine/core/Log.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/GameState.h"
 #include "game/game_state/Pause.h"
 #include "game/interaction/Interactor.h"
-#include "game/items/Backpack.h"
+#include "game/player/IBackpack.h"
 #include "game/player/InputSystem.h"
 #include "game/player/Player.h"
 
 namespace MainGame::Character {
-
-namespace {
-
-template <class T>
-std::shared_ptr<T> Required(std::shared_ptr<T> service, const char* name) {
-    if (!service) throw engine::ArgumentNullException(std::string(name) + " is null");
-    return service;
-}
-
-}  // namespace
 
 // ---- PlayerInput ----
 
@@ -30,13 +21,13 @@ PlayerInput::PlayerInput(std::shared_ptr<Input::InputSystem> input, std::shared_
                          std::shared_ptr<CompositeRoot::Pause> pause,
                          std::shared_ptr<Interaction::Interactor> interactor,
                          std::shared_ptr<ContinuousControl> continuousControl,
-                         std::shared_ptr<Items::Backpack> backpack)
-    : _input(Required(std::move(input), "input")),
-      _player(Required(std::move(player), "player")),
-      _pause(Required(std::move(pause), "pause")),
-      _interactor(Required(std::move(interactor), "interactor")),
-      _continuousControl(Required(std::move(continuousControl), "continuousControl")),
-      _backpack(Required(std::move(backpack), "backpack")) {
+                         std::shared_ptr<Items::IBackpack> backpack)
+    : _input(engine::NotNull(std::move(input), "input")),
+      _player(engine::NotNull(std::move(player), "player")),
+      _pause(engine::NotNull(std::move(pause), "pause")),
+      _interactor(engine::NotNull(std::move(interactor), "interactor")),
+      _continuousControl(engine::NotNull(std::move(continuousControl), "continuousControl")),
+      _backpack(engine::NotNull(std::move(backpack), "backpack")) {
     using Items::BackpackItemType;
     _tokens = {
         _input->OnInteract.Subscribe([this] { Interact(); }),
@@ -113,9 +104,9 @@ ContinuousUpdater::ContinuousUpdater(std::shared_ptr<ContinuousControl> continuo
                                      std::shared_ptr<GameState> gameState,
                                      std::shared_ptr<Input::InputSystem> input,
                                      std::vector<std::shared_ptr<IContinuous>> continuousInteractions)
-    : _continuous(Required(std::move(continuous), "continuous")),
-      _gameState(Required(std::move(gameState), "gameState")),
-      _input(Required(std::move(input), "input")) {
+    : _continuous(engine::NotNull(std::move(continuous), "continuous")),
+      _gameState(engine::NotNull(std::move(gameState), "gameState")),
+      _input(engine::NotNull(std::move(input), "input")) {
     _actionToken = _input->OnItemAction.Subscribe([this] { Action(); });
     for (auto& interaction : continuousInteractions) {
         if (!interaction) continue;
@@ -183,10 +174,10 @@ void ContinuousUpdater::Interrupt() {
 InputMover::InputMover(std::shared_ptr<Input::InputSystem> input, std::shared_ptr<Player> player,
                        std::shared_ptr<Interaction::Interactor> interactor,
                        std::shared_ptr<ContinuousControl> continuousControl)
-    : _input(Required(std::move(input), "input")),
-      _player(Required(std::move(player), "player")),
-      _interactor(Required(std::move(interactor), "interactor")),
-      _continuousControl(Required(std::move(continuousControl), "continuousControl")),
+    : _input(engine::NotNull(std::move(input), "input")),
+      _player(engine::NotNull(std::move(player), "player")),
+      _interactor(engine::NotNull(std::move(interactor), "interactor")),
+      _continuousControl(engine::NotNull(std::move(continuousControl), "continuousControl")),
       _currentMovable(_player.get()) {
     _start = _continuousControl->OnContiniousStart.Subscribe(
         [this](IPermissive& interaction) { ContiniousStart(interaction); });

@@ -28,7 +28,7 @@ namespace Interaction {
 class Interactor;
 }
 namespace Items {
-class Backpack;
+class IBackpack;
 enum class BackpackItemType;
 }  // namespace Items
 namespace Character {
@@ -46,7 +46,7 @@ public:
                 std::shared_ptr<CompositeRoot::Pause> pause,
                 std::shared_ptr<Interaction::Interactor> interactor,
                 std::shared_ptr<ContinuousControl> continuousControl,
-                std::shared_ptr<Items::Backpack> backpack);
+                std::shared_ptr<Items::IBackpack> backpack);
     ~PlayerInput() override;
     PlayerInput(const PlayerInput&) = delete;
     PlayerInput& operator=(const PlayerInput&) = delete;
@@ -68,7 +68,7 @@ private:
     std::shared_ptr<CompositeRoot::Pause> _pause;
     std::shared_ptr<Interaction::Interactor> _interactor;
     std::shared_ptr<ContinuousControl> _continuousControl;
-    std::shared_ptr<Items::Backpack> _backpack;
+    std::shared_ptr<Items::IBackpack> _backpack;
     std::vector<engine::EventToken> _tokens;
     bool _disposed = false;
 };

@@ -3,7 +3,7 @@
 // with the cutscenes.
 
 #include "engine/core/Event.h"
-#include "game/antagonist/DeathTypes.h"
+#include "game/game_state/DeathTypes.h"
 
 namespace MainGame::Presentation {
 

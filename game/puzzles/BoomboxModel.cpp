@@ -4,7 +4,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "game/game_state/save/JsonSerialize.h"
+#include "game/save/JsonSerialize.h"
 
 namespace MainGame::Puzzles {
 

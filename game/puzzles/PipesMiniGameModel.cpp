@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Exception.h"
-#include "game/game_state/save/JsonSerialize.h"
-#include "game/game_state/save/Wrapper.h"
+#include "game/save/JsonSerialize.h"
+#include "game/save/Wrapper.h"
 
 namespace MainGame::Puzzles {
 

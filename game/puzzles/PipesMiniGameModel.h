@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 #include "game/puzzles/PipesMiniGameConfig.h"
 
 namespace MainGame::Puzzles {

@@ -10,7 +10,7 @@
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/math/Types.h"
-#include "game/ui/ICanvasFader.h"
+#include "game/core/ICanvasFader.h"
 
 namespace Extensions::Render {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/content/Fields.h"
-#include "game/puzzles/ElectricTrapsConfig.h"
+#include "game/game_state/data/ElectricTrapsConfig.h"
 
 namespace MainGame::Data {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/game_state/save/TypedStateData.h"
-#include "game/interaction/IEnvironmentDisposable.h"
-#include "game/interaction/OpeningState.h"
+#include "game/save/DisposableState.h"
+#include "game/save/OpeningState.h"
 
 namespace MainGame::Data::States {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/game_state/save/JsonSerialize.h"
-#include "game/game_state/save/Wrapper.h"
+#include "game/save/JsonSerialize.h"
+#include "game/save/Wrapper.h"
 
 namespace MainGame::Serialization {
 

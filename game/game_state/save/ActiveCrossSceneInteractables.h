@@ -8,7 +8,7 @@
 
 #include "engine/json/JsonValue.h"
 #include "game/game_state/save/InteractionsDataSet.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame::Serialization {
 

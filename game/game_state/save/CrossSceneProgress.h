@@ -18,9 +18,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
-#include "game/game_state/save/GeneralSerializationData.h"
-#include "game/game_state/save/JsonSerialize.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/GeneralSerializationData.h"
+#include "game/save/JsonSerialize.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame::Serialization {
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
-#include "game/game_state/save/GeneralSerializationData.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/GeneralSerializationData.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame {
 class GameState;

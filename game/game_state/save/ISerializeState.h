@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/interaction/StateSwitcher.h"
+#include "game/save/StateSwitcher.h"
 
 namespace MainGame::Serialization {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "game/game_state/data/ItemSceneTransform.h"
 #include "game/game_state/data/ItemsDataCollection.h"
-#include "game/game_state/save/JsonSerialize.h"
-#include "game/game_state/save/Wrapper.h"
+#include "game/save/JsonSerialize.h"
+#include "game/save/Wrapper.h"
 
 namespace MainGame::Serialization {
 

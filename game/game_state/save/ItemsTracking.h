@@ -12,7 +12,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/json/RecordFields.h"
 #include "game/game_state/save/SavedVector.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame::Data::Items {
 class ItemSceneTransform;

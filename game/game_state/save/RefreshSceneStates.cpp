@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "game/antagonist/RestorePlayer.h"
+#include "game/game_state/IPlayerRestore.h"
 #include "game/game_state/SceneTransfer.h"
 
 namespace MainGame::Serialization {
 
 RefreshSceneStates::RefreshSceneStates(std::shared_ptr<Scenes::SceneTransfer> sceneTransfer,
-                                       std::shared_ptr<RestorePlayer> restore,
+                                       std::shared_ptr<IPlayerRestore> restore,
                                        std::vector<std::shared_ptr<IRefreshableState>> statables)
     : _sceneTransfer(std::move(sceneTransfer)),
       _restore(std::move(restore)),

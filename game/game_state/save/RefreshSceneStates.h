@@ -17,11 +17,11 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
-#include "game/antagonist/DeathTypes.h"
+#include "game/game_state/DeathTypes.h"
 #include "game/game_state/save/ISerializeState.h"
 
 namespace MainGame {
-class RestorePlayer;
+class IPlayerRestore;
 }
 namespace MainGame::Scenes {
 class SceneTransfer;
@@ -32,7 +32,7 @@ namespace MainGame::Serialization {
 class RefreshSceneStates final : public engine::IDisposable {
 public:
     RefreshSceneStates(std::shared_ptr<Scenes::SceneTransfer> sceneTransfer,
-                       std::shared_ptr<RestorePlayer> restore,
+                       std::shared_ptr<IPlayerRestore> restore,
                        std::vector<std::shared_ptr<IRefreshableState>> statables);
     ~RefreshSceneStates() override;
     RefreshSceneStates(const RefreshSceneStates&) = delete;
@@ -46,7 +46,7 @@ private:
     void Restoring(RestoreType type);
 
     std::shared_ptr<Scenes::SceneTransfer> _sceneTransfer;
-    std::shared_ptr<RestorePlayer> _restore;
+    std::shared_ptr<IPlayerRestore> _restore;
     std::vector<std::shared_ptr<IRefreshableState>> _statables;
     engine::EventToken _gameSceneLoading;
     engine::EventToken _restoring;

@@ -14,8 +14,8 @@
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
 #include "game/game_state/save/ISerializeState.h"
 #include "game/game_state/save/SceneStatesSerializer.h"
-#include "game/interaction/IEnvironmentDisposable.h"
-#include "game/interaction/OpeningState.h"
+#include "game/save/DisposableState.h"
+#include "game/save/OpeningState.h"
 
 namespace MainGame::Serialization {
 

@@ -8,7 +8,7 @@
 
 #include "engine/json/JsonValue.h"
 #include "game/game_state/save/IStateCollector.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 #include "game/game_state/save/StateData.h"
 
 namespace MainGame::Serialization {

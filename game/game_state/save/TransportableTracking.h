@@ -7,7 +7,7 @@
 
 #include "engine/json/JsonValue.h"
 #include "game/game_state/save/EntityPosition.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame::Serialization {
 

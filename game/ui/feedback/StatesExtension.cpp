@@ -1,8 +1,8 @@
 #include "game/ui/feedback/StatesExtension.h"
 
 #include "engine/core/Log.h"
-#include "game/game_state/save/JsonSerialize.h"
-#include "game/game_state/save/Wrapper.h"
+#include "game/save/JsonSerialize.h"
+#include "game/save/Wrapper.h"
 
 namespace MainGame {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/json/RecordFields.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 #include "game/ui/hints/HintData.h"
 #include "game/ui/hints/HintsSystem.h"
 

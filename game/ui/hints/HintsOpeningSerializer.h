@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/game_state/save/GeneralSerializationData.h"
+#include "game/save/GeneralSerializationData.h"
 #include "game/ui/hints/HintOpening.h"
 
 namespace MainGame::Serialization {

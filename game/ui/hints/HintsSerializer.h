@@ -11,7 +11,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/json/RecordFields.h"
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
-#include "game/game_state/save/GeneralSerializationData.h"
+#include "game/save/GeneralSerializationData.h"
 #include "game/ui/hints/HintData.h"
 #include "game/ui/hints/HintState.h"
 #include "game/ui/hints/HintsOpeningSerializer.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
 #include "game/core/PlatformSettings.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 #include "game/ui/hints/HintData.h"
 #include "game/ui/hints/HintState.h"
 #include "game/ui/hints/HintsSerializer.h"

@@ -1,7 +1,7 @@
 #include "game/ui/hints/TasksSequence.h"
 
-#include "game/game_state/save/JsonSerialize.h"
-#include "game/game_state/save/Wrapper.h"
+#include "game/save/JsonSerialize.h"
+#include "game/save/Wrapper.h"
 
 namespace MainGame::Hints {
 

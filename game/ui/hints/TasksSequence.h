@@ -9,7 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
-#include "game/game_state/save/Serializers.h"
+#include "game/save/Serializers.h"
 #include "game/items/BlueprintConfig.h"
 #include "game/ui/hints/HintsSystem.h"
 #include "game/ui/hints/TaskData.h"

@@ -14,7 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/Math.h"
 #include "engine/scene/SceneManager.h"
-#include "game/antagonist/IPointOfInterest.h"
+#include "game/core/IPointOfInterest.h"
 #include "game/core/ExtensionUtilities.h"
 
 using engine::Vector3;

@@ -10,10 +10,10 @@
 #include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/WayPoint.h"
 #include "game/core/ExtensionUtilities.h"
-#include "game/core/events/EnableWaypoint.h"
-#include "game/core/events/HearableSoundBehaviour.h"
+#include "game/antagonist/EnableWaypoint.h"
+#include "game/antagonist/HearableSoundBehaviour.h"
 #include "game/core/events/InvokeEvents.h"
-#include "game/core/events/NotificationEvents.h"
+#include "game/presentation/NotificationEvents.h"
 #include "game/core/events/StartEvents.h"
 #include "support/World.h"
 

@@ -12,7 +12,7 @@
 
 #include "game/core/TypeExtension.h"
 #include "game/game_state/save/StateSerializer.h"
-#include "game/game_state/save/Wrapper.h"
+#include "game/save/Wrapper.h"
 
 using Utils::Extensions::TypeExtension;
 

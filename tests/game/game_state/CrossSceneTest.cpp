@@ -11,7 +11,7 @@
 #include "game/game_state/data/Difficulty.h"
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
 #include "game/game_state/save/CrossSceneProgress.h"
-#include "game/game_state/save/GeneralSerializationData.h"
+#include "game/save/GeneralSerializationData.h"
 #include "game/game_state/save/InteractionsDataSet.h"
 #include "support/TempFolder.h"
 

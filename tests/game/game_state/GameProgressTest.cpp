@@ -11,8 +11,8 @@
 #include "game/game_state/GameState.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/save/GameProgress.h"
-#include "game/game_state/save/GeneralSerializationData.h"
-#include "game/game_state/save/JsonSerialize.h"
+#include "game/save/GeneralSerializationData.h"
+#include "game/save/JsonSerialize.h"
 #include "support/TempFolder.h"
 
 namespace MainGame::Serialization::Testing {

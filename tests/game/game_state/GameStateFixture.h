@@ -11,7 +11,7 @@
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/data/DifficultyData.h"
 #include "game/game_state/data/ScenesData.h"
-#include "game/puzzles/ElectricTrapsConfig.h"
+#include "game/game_state/data/ElectricTrapsConfig.h"
 #include "support/World.h"
 
 namespace hush_test {

@@ -14,7 +14,7 @@
 #include "engine/core/Exception.h"
 #include "game/game_state/AsyncSceneLoader.h"
 #include "game/game_state/SceneTransfer.h"
-#include "game/presentation/IAnimatable.h"
+#include "game/core/IAnimatable.h"
 #include "support/World.h"
 
 using namespace MainGame;

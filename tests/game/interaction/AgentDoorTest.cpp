@@ -61,6 +61,7 @@ protected:
         settings.stateTitle = state;
         auto& door =
             object.AddComponent<TwoSideDoor>(std::move(settings), trigger, obstacle, &marker.transform());
+        door.Inject(std::shared_ptr<IDoorsOpening>(std::shared_ptr<void>(), player.get()));  // not owned
         door.OnChangeState().Subscribe([this](OpeningState s) { changes.push_back(s); });
         return door;
     }
@@ -183,7 +184,7 @@ TEST_F(AgentDoorTest, ClownTeethSwitchTheWayPointsAndAMeshDoorShowsItsClosedSetW
     auto& teeth = scene.CreateGameObject("Mouth").AddComponent<ClownTeeth>(
         AgentDoor::Settings{trigger, obstacle, OpeningState::Closed, {}, {}},
         std::vector<engine::Ref<Opening>>{leaf},
-        std::vector<engine::Ref<MainGame::AntagonistBrain::WayPoint>>{&wayPoint});
+        std::vector<engine::Ref<ISwitchableWayPoint>>{&wayPoint});
     teeth.MoveToState(OpeningState::Locked);
     EXPECT_FALSE(wayPoint.Active());
     EXPECT_TRUE(obstacle->enabled());

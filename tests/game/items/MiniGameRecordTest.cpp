@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/game_state/save/GeneralSerializationData.h"
+#include "game/save/GeneralSerializationData.h"
 #include "game/items/MiniGameRecord.h"
 #include "support/TempFolder.h"
 

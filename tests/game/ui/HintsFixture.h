@@ -9,7 +9,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/core/PlatformSettings.h"
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
-#include "game/game_state/save/GeneralSerializationData.h"
+#include "game/save/GeneralSerializationData.h"
 #include "game/ui/hints/HintsSerializer.h"
 #include "game/ui/hints/HintsSystem.h"
 #include "support/TempFolder.h"

@@ -1,0 +1,299 @@
+#include "game/composition/BootstrapInstaller.h"
+
+#include "game/composition/TimersInstaller.h"
+#include "game/composition/OtherSettingsInstaller.h"
+#include "game/game_state/data/PlayerDataInstaller.h"
+#include "game/game_state/data/SoundsData.h"
+#include "game/game_state/data/SoundsDataInstaller.h"
+#include "game/game_state/save/SceneStatesSerializer.h"
+#include "game/interaction/IEnvironmentDisposable.h"
+#include "game/save/OpeningState.h"
+#include "game/presentation/SoundsPlayer.h"
+
+#include "engine/di/Lifecycle.h"
+#include "game/core/PlatformSettings.h"
+#include "game/items/RespawnItems.h"
+#include "engine/input/Player.h"
+#include "game/items/BackpackModel.h"
+#include "game/player/InputSettings.h"
+#include "game/player/InputStates.h"
+#include "game/player/InputSystem.h"
+#include "game/items/BlueprintConfig.h"
+#include "game/items/BlueprintsFactory.h"
+#include "game/items/MiniGameRecord.h"
+#include "game/items/WorkbenchModel.h"
+#include "game/puzzles/BoomboxModel.h"
+#include "game/puzzles/PipesMiniGameConfig.h"
+#include "game/puzzles/PipesMiniGameModel.h"
+#include "game/puzzles/TapeConfig.h"
+#include "game/ui/feedback/StatesExtension.h"
+#include "game/ui/hints/HintData.h"
+#include "game/ui/hints/HintsLocker.h"
+#include "game/ui/hints/HintsSerializer.h"
+#include "game/ui/hints/HintsSystem.h"
+#include "game/ui/hints/TaskData.h"
+#include "game/ui/hints/TaskHint.h"
+#include "game/ui/hints/TasksSequence.h"
+#include "game/game_state/ClearTimeCounter.h"
+#include "game/game_state/GameEnder.h"
+#include "game/game_state/GameSettings.h"
+#include "game/game_state/VisualSettings.h"
+#include "game/game_state/data/GraphicsData.h"
+#include "game/game_state/data/GraphicsSettings.h"
+#include "game/game_state/graphics/ChangeGraphics.h"
+#include "game/game_state/graphics/ChangeGraphicsQuality.h"
+#include "game/game_state/SceneTransfer.h"
+#include "game/game_state/data/DifficultyData.h"
+#include "game/game_state/data/DifficultySettings.h"
+#include "game/game_state/data/ScenesData.h"
+#include "game/game_state/GameState.h"
+#include "game/game_state/Plot.h"
+#include "game/game_state/data/ItemsDataCollection.h"
+#include "game/game_state/save/ActiveCrossSceneInteractables.h"
+#include "game/game_state/save/CrossSceneProgress.h"
+#include "game/game_state/save/GameProgress.h"
+#include "game/save/GeneralSerializationData.h"
+#include "game/game_state/save/InteractionsDataSet.h"
+#include "game/game_state/save/ItemsTracking.h"
+#include "game/game_state/save/StateSerializer.h"
+#include "game/game_state/save/TransportableTracking.h"
+#include "game/player/PickupPhrasesConfig.h"
+#include "game/player/PickupPhrasesSerializer.h"
+
+namespace CompositeRoot {
+
+using namespace MainGame;
+using namespace MainGame::Serialization;
+using ::PlatformSettings;
+using engine::IDisposable;
+using engine::Resolver;
+
+BootstrapData BootstrapData::Defaults() {
+    BootstrapData data;
+    data._itemsData = std::make_shared<Data::Items::ItemsDataCollection>();
+    data._interactionsData = std::make_shared<InteractionsDataSet>();
+    data._respawnDataSet = std::make_shared<Data::Items::ItemsDataCollection>();
+    data._pickupPhrasesData = std::make_shared<Character::PickupPhrasesConfig>();
+    data._platformSettings = std::make_shared<PlatformSettings>();
+    data._workbenchData = std::make_shared<Items::WorkbenchConfig>();
+    data._hintsData = std::make_shared<Data::Hints::HintDataSet>();
+    data._lockHintsData = std::make_shared<Data::Hints::HintDataSet>();
+    data._miniGameConfig = std::make_shared<Puzzles::PipesMiniGameConfig>();
+    auto plain = std::make_shared<Data::DifficultySettings>();
+    data._difficultyData = std::make_shared<Data::DifficultyData>(plain, plain, plain, plain);
+    auto plainGraphics = std::make_shared<Data::GraphicsSettings>();
+    data._graphicsData = std::make_shared<Data::GraphicsData>(plainGraphics, plainGraphics, plainGraphics);
+    data._scenesData = std::make_shared<Data::Scenes::ScenesData>();
+    data._soundsData = std::make_shared<Data::Sounds::SoundsDataInstaller>();
+    data._playerData = std::make_shared<Data::Scenes::PlayerDataInstaller>();
+    data._otherSettings = std::make_shared<OtherSettingsInstaller>();
+    using Input::InputMap;
+    using Input::InputSystem;
+    data._inputSettings = std::make_shared<Input::InputSettings>(std::vector<Input::InputSettings::MapEntry>{
+        {InputSystem::InputType::Default, std::make_shared<InputMap>("Default")},
+        {InputSystem::InputType::Spin, std::make_shared<InputMap>("Spin")}});
+    return data;
+}
+
+void BootstrapInstaller::InstallBindings() {
+    BindPlatform();
+    BindSoundsPlayer();
+    BindSceneTransfer();
+    BindInput();
+    BindSerializers();
+    BindPlot();
+    BindGameSettings();
+    BindAds();
+    BindRate();
+    BindItemsRespawner();
+    BindHints();
+    BindTime();
+    BindMiniGameModel();
+    BindGameData();
+}
+
+void BootstrapInstaller::BindPlatform() {
+    Bind<PlatformSettings>().AsSingle().FromInstance(std::const_pointer_cast<PlatformSettings>(_data._platformSettings));
+}
+void BootstrapInstaller::BindSoundsPlayer() {
+    auto gameplay = _data._gameplayMusic, menu = _data._menuMusic, ui = _data._uiAudio;
+    Bind<Audio::SoundsPlayer>().WithInterfaces<IDisposable>().AsCached().WithId("GameplayMusic").FromFactory(
+        [gameplay, ui](Resolver&) { return std::make_shared<Audio::SoundsPlayer>(gameplay, ui); });
+    Bind<Audio::SoundsPlayer>().WithInterfaces<IDisposable>().AsCached().WithId("MenuMusic").FromFactory(
+        [menu, ui](Resolver&) { return std::make_shared<Audio::SoundsPlayer>(menu, ui); });
+}
+
+void BootstrapInstaller::BindSceneTransfer() {
+    auto loadScreen = _data._loadScreen;
+    Bind<Scenes::SceneTransfer>().AsSingle().NonLazy().FromFactory([loadScreen](Resolver& r) {
+        return std::make_shared<Scenes::SceneTransfer>(r.Resolve<Data::Scenes::ScenesData>(), loadScreen);
+    });
+}
+void BootstrapInstaller::BindInput() {
+    using namespace MainGame::Input;
+    using MapParam = std::shared_ptr<const InputMap>;
+    Bind<InputSettings>().AsSingle().FromInstance(std::const_pointer_cast<InputSettings>(_data._inputSettings));
+    BindFactory<SpinInput, engine::Player&, MapParam>().FromMethod(&SpinInput::Create);
+    BindFactory<DefaultInput, engine::Player&, MapParam>();
+    BindFactory<PushInput, engine::Player&, MapParam>().FromMethod(&PushInput::Create);
+    Bind<InputSystem>()
+        .WithInterfaces<engine::IInitializable, engine::ITickable, engine::IDisposable>()
+        .AsSingle()
+        .FromNew<std::shared_ptr<const InputSettings>, std::shared_ptr<DefaultInput::Factory>,
+                 std::shared_ptr<SpinInput::Factory>>();
+}
+
+void BootstrapInstaller::BindSerializers() {
+    Bind<GeneralSerializationData>().AsSingle();
+    Bind<StateSerializer>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
+        .AsSingle()
+        .WhenInjectedInto<SceneStatesSerializer<Interaction::DisposableState>,
+                          SceneStatesSerializer<States::Opening::OpeningState>, GameEnder, GameProgress>();
+    auto itemsData = _data._itemsData;
+    Bind<ItemsTracking>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
+        .AsSingle()
+        .FromFactory([itemsData](Resolver&) { return std::make_shared<ItemsTracking>(itemsData); });
+    auto interactions = _data._interactionsData;
+    Bind<ActiveCrossSceneInteractables>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
+        .AsSingle()
+        .FromFactory([interactions](Resolver&) { return std::make_shared<ActiveCrossSceneInteractables>(interactions); });
+    Bind<TransportableTracking>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle();
+    auto hintsData = _data._hintsData;
+    Bind<HintsSerializer>().AsSingle().FromFactory([hintsData](Resolver& r) {
+        auto interactions = r.Resolve<ActiveCrossSceneInteractables>();
+        auto store = r.Resolve<GeneralSerializationData>();
+        return std::make_shared<HintsSerializer>(hintsData, std::move(interactions), std::move(store));
+    });
+    Bind<CrossSceneProgress>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([](Resolver& r) { return std::make_shared<CrossSceneProgress>(r.Resolve<GeneralSerializationData>()); });
+    Bind<GameProgress>()
+        .WithInterfaces<IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([](Resolver& r) {
+            // Dependencies first, in the order the original container built them.
+            auto serializers = r.ResolveAll<IProgressSerializer>();
+            auto clearables = r.ResolveAll<IClearable>();
+            auto store = r.Resolve<GeneralSerializationData>();
+            auto gameState = r.Resolve<GameState>();
+            auto gameEnder = r.Resolve<GameEnder>();
+            return std::make_shared<GameProgress>(std::move(serializers), std::move(clearables), std::move(store),
+                                                  std::move(gameState), std::move(gameEnder));
+        });
+    Bind<Items::MiniGameRecord>().WithInterfaces<ISerializer, IDisposable>().AsSingle().FromFactory([](Resolver& r) {
+        return std::make_shared<Items::MiniGameRecord>(r.Resolve<GeneralSerializationData>());
+    });
+    auto workbench = _data._workbenchData;
+    Bind<Items::WorkbenchModel>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
+        .AsSingle()
+        .FromFactory([workbench](Resolver& r) {
+            return std::make_shared<Items::WorkbenchModel>(r.Resolve<Items::BlueprintsFactory>(), workbench);
+        });
+    auto blueprints = _data._blueprints;
+    Bind<Items::BlueprintsFactory>().AsSingle().FromFactory(
+        [blueprints](Resolver&) { return std::make_shared<Items::BlueprintsFactory>(blueprints); });
+    auto phrases = _data._pickupPhrasesData;
+    Bind<Character::PickupPhrasesSerializer>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
+        .AsSingle()
+        .FromFactory([phrases](Resolver&) { return std::make_shared<Character::PickupPhrasesSerializer>(phrases); });
+    auto tapes = _data._tapes;
+    Bind<Puzzles::BoomboxModel>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
+        .AsSingle()
+        .FromFactory([tapes](Resolver&) { return std::make_shared<Puzzles::BoomboxModel>(tapes); });
+    Bind<Items::BackpackModel>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle();
+}
+
+void BootstrapInstaller::BindPlot() {
+    Bind<States::GameProgress::Plot>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle().NonLazy();
+}
+
+void BootstrapInstaller::BindGameSettings() {
+    auto difficulty = _data._difficultyData;
+    auto graphics = _data._graphicsData;
+    Bind<GameSettings>().AsSingle().NonLazy().FromFactory([difficulty, graphics](Resolver& r) {
+        return std::make_shared<GameSettings>(difficulty, graphics, r.Resolve<PlatformSettings>());
+    });
+    // The visual settings come from the configuration installer; without it no material follows.
+    Bind<Graphics::ChangeGraphicsQuality>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        return std::make_shared<Graphics::ChangeGraphicsQuality>(r.Resolve<GameSettings>(),
+                                                                 r.TryResolve<VisualSettings>());
+    });
+    Bind<GameState>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([](Resolver& r) {
+            auto settings = r.Resolve<GameSettings>();
+            auto transfer = r.Resolve<Scenes::SceneTransfer>();
+            auto scenes = r.Resolve<Data::Scenes::ScenesData>();
+            return std::make_shared<GameState>(std::move(settings), std::move(transfer), std::move(scenes));
+        });
+    Bind<StatesExtension>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle().NonLazy();
+    Bind<ChangeGraphics>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) { return std::make_shared<ChangeGraphics>(r.Resolve<GameSettings>()); });
+    Bind<GameEnder>().AsSingle().NonLazy();
+}
+
+void BootstrapInstaller::BindAds() {}
+void BootstrapInstaller::BindRate() {}
+
+void BootstrapInstaller::BindItemsRespawner() {
+    auto respawn = _data._respawnDataSet;
+    Bind<RespawnItems>().WithInterfaces<IClearable>().AsSingle().FromFactory([respawn](Resolver& r) {
+        return std::make_shared<RespawnItems>(r.Resolve<ItemsTracking>(), respawn);
+    });
+}
+
+void BootstrapInstaller::BindHints() {
+    auto hintsData = _data._hintsData;
+    Bind<Hints::HintsSystem>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([hintsData](Resolver& r) {
+            auto serializer = r.Resolve<HintsSerializer>();
+            auto platform = r.Resolve<PlatformSettings>();
+            return std::make_shared<Hints::HintsSystem>(std::move(serializer), hintsData, std::move(platform));
+        });
+    auto lockData = _data._lockHintsData;
+    Bind<Hints::HintsLocker>().WithInterfaces<IClearable>().AsSingle().NonLazy().FromFactory([lockData](Resolver& r) {
+        return std::make_shared<Hints::HintsLocker>(r.Resolve<Hints::HintsSystem>(), lockData);
+    });
+    Bind<Hints::TaskHintFactory>().AsSingle().FromFactory(
+        [](Resolver& r) { return std::make_shared<Hints::TaskHintFactory>(r.Resolve<Hints::HintsSystem>()); });
+    auto tasks = _data._tasks;
+    Bind<Hints::TasksSequence>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([tasks](Resolver& r) {
+            auto factory = r.Resolve<Hints::TaskHintFactory>();
+            auto hints = r.Resolve<Hints::HintsSystem>();
+            return std::make_shared<Hints::TasksSequence>(std::move(factory), std::move(hints), tasks);
+        });
+}
+
+void BootstrapInstaller::BindTime() {
+    GetContainer().Install<TimersInstaller>(GetContainer().Resolve<Data::Sounds::SoundsData>());
+    Bind<ClearTimeCounter>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle();
+}
+
+void BootstrapInstaller::BindMiniGameModel() {
+    auto config = _data._miniGameConfig;
+    Bind<Puzzles::PipesMiniGameModel>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
+        .AsSingle()
+        .FromFactory([config](Resolver&) { return std::make_shared<Puzzles::PipesMiniGameModel>(config); });
+}
+void BootstrapInstaller::BindGameData() {}
+
+}  // namespace CompositeRoot

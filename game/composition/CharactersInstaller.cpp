@@ -1,0 +1,197 @@
+#include "game/composition/GameStateSetters.h"
+#include "game/composition/CharactersInstaller.h"
+
+#include "engine/di/Lifecycle.h"
+#include "game/antagonist/Antagonist.h"
+#include "game/antagonist/AntagonistEyesSensor.h"
+#include "game/antagonist/KillPlayer.h"
+#include "game/antagonist/PlayerAbduction.h"
+#include "game/antagonist/RestorePlayer.h"
+#include "game/core/PlatformSettings.h"
+#include "game/composition/PlayerInstaller.h"
+#include "game/composition/SceneObjects.h"
+#include "game/game_state/ContiniousPermissions.h"
+#include "game/game_state/ContinuousControl.h"
+#include "game/game_state/EndGameVariants.h"
+#include "game/game_state/GameState.h"
+#include "game/game_state/HidePlayer.h"
+#include "game/game_state/IShelter.h"
+#include "game/game_state/OpenNotes.h"
+#include "game/game_state/Pause.h"
+#include "game/game_state/Plot.h"
+#include "game/game_state/data/AntagonistEyesData.h"
+#include "game/game_state/data/CameraSettings.h"
+#include "game/game_state/data/PlayerData.h"
+#include "game/save/GeneralSerializationData.h"
+#include "game/interaction/InteractableSensor.h"
+#include "game/interaction/Interactor.h"
+#include "game/items/Backpack.h"
+#include "game/player/CameraMotion.h"
+#include "game/player/CameraRotation.h"
+#include "game/player/CameraShake.h"
+#include "game/player/InputSystem.h"
+#include "game/player/NullPlayerServices.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerBindings.h"
+#include "game/player/PlayerInput.h"
+#include "game/player/TransformRotation.h"
+#include "game/presentation/CatchCutsceneManager.h"
+#include "game/game_state/INote.h"
+
+namespace CompositeRoot {
+
+using namespace MainGame;
+using namespace MainGame::Character;
+using engine::IDisposable;
+using engine::IFixedTickable;
+using engine::IInitializable;
+using engine::ITickable;
+using engine::Resolver;
+
+void CharactersInstaller::Describe(engine::Fields<CharactersInstaller>& f) {
+    f.Ref("_playerBindings", &CharactersInstaller::_playerBindings)
+        .Ref("_sensor", &CharactersInstaller::_sensor)
+        .Ref("_cameraRotation", &CharactersInstaller::_cameraRotation)
+        .Ref("_cameraShake", &CharactersInstaller::_cameraShake)
+        .Asset("_antagonistEyesData", &CharactersInstaller::_antagonistEyesData);
+}
+
+void CharactersInstaller::InstallBindings() {
+    BindContinuousControl();
+    BindPlayer();
+    BindPickupPhrases();
+    BindPlayerObstacles();
+    BindAntagonist();
+    BindInput();
+    BindHidePlayer();
+    BindContinious();
+    BindGameEnders();
+    BindHints();
+    BindVisualization();
+    BindAdsVisualization();
+    BindGameStats();
+}
+
+void CharactersInstaller::BindContinuousControl() {
+    Bind<ContinuousControl>().WithInterfaces<IMovable>().AsSingle();
+    const engine::Scene* scene = &gameObject().scene();
+    Bind<ContinuousUpdater>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([scene](Resolver& r) {
+        auto continuous = r.Resolve<ContinuousControl>();
+        auto state = r.Resolve<GameState>();
+        auto input = r.Resolve<Input::InputSystem>();
+        return std::make_shared<ContinuousUpdater>(std::move(continuous), std::move(state), std::move(input),
+                                                   SceneObjectsOf<IContinuous>(*scene));
+    });
+}
+
+void CharactersInstaller::BindPlayer() {
+    auto rotation = _cameraRotation;
+    if (rotation) {
+        Bind<CameraMotion>().WithInterfaces<IStopable>().AsSingle().FromFactory([rotation](Resolver& r) {
+            auto settings = r.Resolve<Data::CameraSettings>();
+            if (!settings) r.ThrowNull(typeid(Data::CameraSettings));
+            return Holding(std::make_shared<CameraMotion>(*rotation, *settings), settings);
+        });
+        Bind<CameraRotation>().WithInterfaces<ITickable, IDisposable>().AsSingle().FromFactory([rotation](Resolver& r) {
+            auto input = r.Resolve<Input::InputSystem>();
+            auto state = r.Resolve<GameState>();
+            auto continuous = r.Resolve<ContinuousControl>();
+            return std::make_shared<CameraRotation>(std::move(input), *rotation, std::move(state), std::move(continuous));
+        });
+    }
+    Bind<CameraShake>().AsSingle().FromInstance(Given(_cameraShake));
+    auto sensor = _sensor;
+    Bind<Interaction::Interactor>().WithInterfaces<IInitializable, IDisposable>().AsSingle().FromFactory(
+        [sensor](Resolver& r) {
+            if (!sensor) r.ThrowNull(typeid(Interaction::InteractableSensor));
+            auto data = r.Resolve<Data::Characters::PlayerData>();
+            if (!data) r.ThrowNull(typeid(Data::Characters::PlayerData));
+            return Holding(std::make_shared<Interaction::Interactor>(*sensor, *data), data);
+        });
+    Bind<PlayerBindings>().AsSingle().FromInstance(Given(_playerBindings));
+    if (_playerBindings) GetContainer().Install<PlayerInstaller>(*_playerBindings);
+}
+
+// The pick-up lines come with the items area.
+void CharactersInstaller::BindPickupPhrases() { Bind<IPickupPhrases>().To<NoPickupPhrases>().AsSingle(); }
+
+void CharactersInstaller::BindPlayerObstacles() {}
+
+void CharactersInstaller::BindAntagonist() {
+    Bind<Data::Characters::AntagonistEyesData>().AsSingle().FromInstance(
+        std::const_pointer_cast<Data::Characters::AntagonistEyesData>(_antagonistEyesData));
+    Bind<AntagonistBrain::Antagonist>().AsSingle();
+    Bind<AntagonistBrain::AntagonistEyesSensor>().AsSingle();
+}
+
+void CharactersInstaller::BindInput() {
+    Bind<InputMover>().WithInterfaces<IFixedTickable, IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        auto input = r.Resolve<Input::InputSystem>();
+        auto player = r.Resolve<Player>();
+        auto interactor = r.Resolve<Interaction::Interactor>();
+        auto continuous = r.Resolve<ContinuousControl>();
+        return std::make_shared<InputMover>(std::move(input), std::move(player), std::move(interactor),
+                                            std::move(continuous));
+    });
+    Bind<PlayerInput>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        auto input = r.Resolve<Input::InputSystem>();
+        auto player = r.Resolve<Player>();
+        auto pause = r.Resolve<Pause>();
+        auto interactor = r.Resolve<Interaction::Interactor>();
+        auto continuous = r.Resolve<ContinuousControl>();
+        auto backpack = r.Resolve<Items::Backpack>();
+        return std::make_shared<PlayerInput>(std::move(input), std::move(player), std::move(pause),
+                                             std::move(interactor), std::move(continuous), std::move(backpack));
+    });
+}
+
+void CharactersInstaller::BindHidePlayer() {
+    const engine::Scene* scene = &gameObject().scene();
+    Bind<HidePlayer>().WithInterfaces<IDisposable>().AsSingle().FromFactory([scene](Resolver& r) {
+        auto restore = r.Resolve<RestorePlayer>();
+        return std::make_shared<HidePlayer>(std::move(restore), SceneObjectsOf<IShelter>(*scene));
+    });
+}
+
+void CharactersInstaller::BindContinious() {}
+
+void CharactersInstaller::BindGameEnders() {
+    Bind<Presentation::CatchCutsceneManager>().AsSingle();
+    Bind<KillPlayer>().AsSingle();
+    Bind<RestorePlayer>().AsSingle();
+    Bind<PlayerAbduction>().AsSingle().NonLazy();
+    Bind<EndGameVariants>().AsSingle().NonLazy();
+}
+
+void CharactersInstaller::BindHints() {}
+
+void CharactersInstaller::BindVisualization() {
+    const engine::Scene* scene = &gameObject().scene();
+    Bind<OpenNotes>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [scene](Resolver&) { return std::make_shared<OpenNotes>(SceneObjectsOf<UI::INote>(*scene)); });
+}
+
+void CharactersInstaller::BindAdsVisualization() {}
+
+void CharactersInstaller::BindGameStats() {
+    Bind<GameState::GameplaySetter>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        auto state = r.Resolve<GameState>();
+        auto hide = r.Resolve<HidePlayer>();
+        auto continuous = r.Resolve<ContinuousControl>();
+        auto restore = r.Resolve<RestorePlayer>();
+        auto abduction = r.Resolve<PlayerAbduction>();
+        auto kill = r.Resolve<KillPlayer>();
+        auto endGame = r.Resolve<EndGameVariants>();
+        auto pause = r.Resolve<Pause>();
+        auto plot = r.Resolve<States::GameProgress::Plot>();
+        auto eyes = r.Resolve<AntagonistBrain::AntagonistEyesSensor>();
+        auto catchCutscene = r.Resolve<Presentation::CatchCutsceneManager>();
+        auto store = r.Resolve<Serialization::GeneralSerializationData>();
+        return std::make_shared<GameState::GameplaySetter>(
+            std::move(state), std::move(hide), std::move(continuous), std::move(restore), std::move(abduction),
+            std::move(kill), std::move(endGame), std::move(pause), std::move(plot), std::move(eyes),
+            std::move(catchCutscene), std::move(store));
+    });
+}
+
+}  // namespace CompositeRoot

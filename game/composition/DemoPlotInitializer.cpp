@@ -1,0 +1,24 @@
+#include "game/composition/DemoPlotInitializer.h"
+
+#include "game/game_state/save/GameProgress.h"
+#include "game/player/Player.h"
+#include "game/game_state/save/SceneLoader.h"
+
+namespace CompositeRoot {
+
+void DemoPlotInitializer::Construct(std::shared_ptr<MainGame::Serialization::SceneLoader> sceneLoader,
+                                    std::shared_ptr<MainGame::Serialization::GameProgress> gameProgress,
+                                    std::shared_ptr<MainGame::Character::Player> player) {
+    _sceneLoader = std::move(sceneLoader);
+    _gameProgress = std::move(gameProgress);
+    _player = std::move(player);
+}
+
+void DemoPlotInitializer::Initialize() {
+    _sceneLoader->LoadOpening();
+    _sceneLoader->LoadDisposables();
+    _gameProgress->Save();
+    _player->ChangeLockState(MainGame::PlayerLock::Unlock);
+}
+
+}  // namespace CompositeRoot

@@ -1,0 +1,212 @@
+#include "game/composition/GameContent.h"
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "engine/content/Content.h"
+#include "engine/core/Exception.h"
+#include "engine/core/Log.h"
+#include "game/core/EntityData.h"
+#include "game/core/PlatformSettings.h"
+#include "game/game_state/data/AntagonistEyesData.h"
+#include "game/game_state/data/CameraSettings.h"
+#include "game/game_state/data/GraphicsData.h"
+#include "game/game_state/data/GraphicsSettings.h"
+#include "game/game_state/data/ItemsDataCollection.h"
+#include "game/game_state/data/PhraseData.h"
+#include "game/game_state/data/PlayerDataInstaller.h"
+#include "game/game_state/data/ScenesDataInstaller.h"
+#include "engine/input/InputMapping.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/player/InputSettings.h"
+#include "game/interaction/InteractionContent.h"
+#include "game/player/MovementContent.h"
+#include "game/player/PlayerContent.h"
+#include "game/game_state/data/DifficultyData.h"
+#include "game/game_state/data/DifficultySettings.h"
+#include "game/game_state/data/ElectricTrapsConfig.h"
+#include "game/game_state/data/StreamersCollection.h"
+#include "game/game_state/data/VibrationDatas.h"
+#include "game/game_state/save/InteractionsDataSet.h"
+#include "game/items/BlueprintConfig.h"
+#include "game/player/PickupPhrasesConfig.h"
+#include "game/puzzles/PipesMiniGameConfig.h"
+#include "game/puzzles/TapeConfig.h"
+#include "game/ui/hints/HintData.h"
+#include "game/ui/hints/TaskData.h"
+
+#include "game/composition/OtherSettingsInstaller.h"
+#include "game/composition/SceneContent.h"
+#include "engine/navigation/Navigation.h"
+#include "game/interaction/DoorsContent.h"
+#include "game/game_state/VisualSettings.h"
+#include "game/game_state/data/SoundsDataInstaller.h"
+#include "game/game_state/GameSettings.h"
+#include "game/game_state/graphics/ChangeCameraGraphics.h"
+#include "game/game_state/graphics/SwitchLightBeam.h"
+#include "game/interaction/StateContent.h"
+#include "game/ui/SelectGraphics.h"
+
+namespace CompositeRoot {
+
+using engine::Content;
+
+void ProjectContextAsset::Describe(engine::Fields<ProjectContextAsset>& f) {
+    f.Field("_platformSettings", &ProjectContextAsset::_platformSettings)
+        .Field("_itemsData", &ProjectContextAsset::_itemsData)
+        .Field("_respawnDataSet", &ProjectContextAsset::_respawnDataSet)
+        .Field("_interactionsData", &ProjectContextAsset::_interactionsData)
+        .Field("_pickupPhrasesData", &ProjectContextAsset::_pickupPhrasesData)
+        .Field("_workbenchData", &ProjectContextAsset::_workbenchData)
+        .Field("_hintsData", &ProjectContextAsset::_hintsData)
+        .Field("_lockHintsData", &ProjectContextAsset::_lockHintsData)
+        .Field("_miniGameConfig", &ProjectContextAsset::_miniGameConfig)
+        .Field("_difficultyData", &ProjectContextAsset::_difficultyData)
+        .Field("_inputSettings", &ProjectContextAsset::_inputSettings)
+        .Field("_scenesData", &ProjectContextAsset::_scenesData)
+        .Field("_soundsData", &ProjectContextAsset::_soundsData)
+        .Field("_playerData", &ProjectContextAsset::_playerData)
+        .Field("_otherSettings", &ProjectContextAsset::_otherSettings)
+        .Field("_graphicsData", &ProjectContextAsset::_graphicsData)
+        .Asset("_blueprints", &ProjectContextAsset::_blueprints)
+        .Asset("_tapes", &ProjectContextAsset::_tapes)
+        .Asset("_tasks", &ProjectContextAsset::_tasks);
+}
+
+void RegisterGameContent() {
+    using namespace MainGame;
+    // Core.
+    Content::RegisterAsset<EntityData, IEntityData>("EntityData");
+    Content::RegisterAsset<::PlatformSettings>("PlatformSettings");
+    Content::RegisterAsset<ProjectContextAsset>("ProjectContext");
+    // Game state: the configuration records and the project installer's data sets.
+    Content::RegisterAsset<Data::CameraSettings>("CameraSettings");
+    Content::RegisterAsset<Data::GraphicsSettings>("GraphicsSettings");
+    Content::RegisterAsset<Data::GraphicsData>("GraphicsData");
+    Content::RegisterAsset<Data::StreamersCollection>("StreamersCollection");
+    Content::RegisterAsset<Data::Vibrations::VibrationDatas>("VibrationDatas");
+    Content::RegisterAsset<Data::Phrases::PhraseData>("PhraseData");
+    Content::RegisterAsset<Data::Characters::AntagonistEyesData>("AntagonistEyesData");
+    Content::RegisterAsset<Data::Scenes::PlayerDataInstaller>("PlayerDataInstaller");
+    Content::RegisterAsset<Data::Scenes::ScenesDataInstaller>("ScenesDataInstaller");
+    Content::RegisterAsset<Data::Items::ItemsDataCollection>("ItemsDataCollection");
+    Content::RegisterAsset<Serialization::InteractionsDataSet>("InteractionsDataSet");
+    // Player, items, puzzles, hints.
+    Content::RegisterAsset<Character::PickupPhrasesConfig>("PickupPhrasesConfig");
+    Content::RegisterAsset<Items::BlueprintConfig>("BlueprintConfig");
+    Content::RegisterAsset<Items::WorkbenchConfig>("WorkbenchConfig");
+    Content::RegisterAsset<Puzzles::TapeConfig>("TapeConfig");
+    Content::RegisterAsset<Puzzles::PipesMiniGameIdentifier>("PipesMiniGameIdentifier");
+    Content::RegisterAsset<Puzzles::PipesMiniGameConfig>("PipesMiniGameConfig");
+    Content::RegisterAsset<Data::Hints::HintData>("HintData");
+    Content::RegisterAsset<Data::Hints::HintDataSet>("HintDataSet");
+    Content::RegisterAsset<Hints::TaskElementData>("TaskElementData");
+    Content::RegisterAsset<Hints::TaskData>("TaskData");
+    Content::RegisterAsset<Data::DifficultyData>("DifficultyData");
+    Content::RegisterAsset<Data::DifficultySettings>("DifficultySettings");
+    Content::RegisterAsset<Puzzles::ElectricTrapsConfig>("ElectricTrapsConfig");
+    engine::RegisterInputContent();
+    engine::RegisterRenderContent();
+    engine::Physics::RegisterContent();
+    MainGame::Character::RegisterPlayerContent();
+    MainGame::Character::RegisterMovementContent();
+    MainGame::Interaction::RegisterInteractionContent();
+    Content::RegisterAsset<VisualSettings>("VisualSettings");
+    Content::RegisterAsset<OtherSettingsInstaller>("OtherSettingsInstaller");
+    Content::RegisterComponent<Graphics::ChangeCameraGraphics>("ChangeCameraGraphics");
+    Content::RegisterComponent<Graphics::SwitchLightBeam>("SwitchLightBeam");
+    Data::Sounds::RegisterSoundsContent();
+    UI::RegisterOptionsContent();
+    Serialization::RegisterStateContent();
+    MainGame::Interaction::RegisterDoorsContent();
+    engine::Navigation::RegisterContent();
+    RegisterSceneContent();
+}
+
+namespace {
+
+// Whether content/assets/<path>.json is there. A bad path is the loader's error, so it counts as there.
+bool AssetExists(const std::string& path) {
+    if (engine::ResourcePathProblem(path)) return true;
+    const auto& root = Content::Root();
+    if (root.empty())
+        throw engine::InvalidOperationException("The content root is not set (Content::SetRoot)");
+    std::error_code error;
+    return std::filesystem::is_regular_file(root / "assets" / (path + ".json"), error);
+}
+
+// The asset at `path`, or `fallback` with a warning when it is not there. `namedBy` is the file of the
+// project context that gave the path ("" for the standard paths); its errors say where it was named.
+template <class T>
+std::shared_ptr<const T> LoadOrDefault(const std::string& path, std::string_view field,
+                                       std::shared_ptr<const T> fallback, const std::string& namedBy) {
+    if (path.empty()) {
+        engine::Log::Warning("The project names no asset for " + std::string(field) + ": using the defaults");
+        return fallback;
+    }
+    if (!AssetExists(path)) {
+        engine::Log::Warning("The project asset \"" + path + "\" (" + std::string(field) +
+                             ") is missing: using the defaults");
+        return fallback;
+    }
+    try {
+        return Content::LoadAsset<T>(path);
+    } catch (const engine::ContentException& error) {
+        if (namedBy.empty()) throw;
+        throw engine::ContentException(namedBy + ": $." + std::string(field) + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+BootstrapData LoadBootstrapData() {
+    RegisterGameContent();
+    ProjectContextAsset context;
+    std::shared_ptr<const ProjectContextAsset> loaded;
+    std::string contextFile;
+    if (AssetExists(ProjectContextAsset::kPath)) {
+        loaded = Content::LoadAsset<ProjectContextAsset>(ProjectContextAsset::kPath);
+        contextFile =
+            (Content::Root() / "assets" / (std::string(ProjectContextAsset::kPath) + ".json")).string();
+    } else {
+        engine::Log::Warning(std::string("The project asset \"") + ProjectContextAsset::kPath +
+                             "\" is missing: the project's assets are read from their standard paths");
+    }
+    const ProjectContextAsset& paths = loaded ? *loaded : context;
+
+    BootstrapData data = BootstrapData::Defaults();
+    data._platformSettings =
+        LoadOrDefault(paths._platformSettings, "_platformSettings", data._platformSettings, contextFile);
+    data._itemsData = LoadOrDefault(paths._itemsData, "_itemsData", data._itemsData, contextFile);
+    data._respawnDataSet =
+        LoadOrDefault(paths._respawnDataSet, "_respawnDataSet", data._respawnDataSet, contextFile);
+    data._interactionsData =
+        LoadOrDefault(paths._interactionsData, "_interactionsData", data._interactionsData, contextFile);
+    data._pickupPhrasesData =
+        LoadOrDefault(paths._pickupPhrasesData, "_pickupPhrasesData", data._pickupPhrasesData, contextFile);
+    data._workbenchData =
+        LoadOrDefault(paths._workbenchData, "_workbenchData", data._workbenchData, contextFile);
+    data._hintsData = LoadOrDefault(paths._hintsData, "_hintsData", data._hintsData, contextFile);
+    data._lockHintsData =
+        LoadOrDefault(paths._lockHintsData, "_lockHintsData", data._lockHintsData, contextFile);
+    data._miniGameConfig =
+        LoadOrDefault(paths._miniGameConfig, "_miniGameConfig", data._miniGameConfig, contextFile);
+    data._difficultyData =
+        LoadOrDefault(paths._difficultyData, "_difficultyData", data._difficultyData, contextFile);
+    data._graphicsData = LoadOrDefault(paths._graphicsData, "_graphicsData", data._graphicsData, contextFile);
+    data._soundsData = LoadOrDefault(paths._soundsData, "_soundsData", data._soundsData, contextFile);
+    data._playerData = LoadOrDefault(paths._playerData, "_playerData", data._playerData, contextFile);
+    data._otherSettings = LoadOrDefault(paths._otherSettings, "_otherSettings", data._otherSettings, contextFile);
+    data._inputSettings =
+        LoadOrDefault(paths._inputSettings, "_inputSettings", data._inputSettings, contextFile);
+    auto scenes = LoadOrDefault<MainGame::Data::Scenes::ScenesDataInstaller>(paths._scenesData, "_scenesData", nullptr, contextFile);
+    if (scenes) data._scenesData = std::make_shared<MainGame::Data::Scenes::ScenesData>(scenes->Data());
+    data._blueprints = paths._blueprints;
+    data._tapes = paths._tapes;
+    data._tasks = paths._tasks;
+    return data;
+}
+
+}  // namespace CompositeRoot

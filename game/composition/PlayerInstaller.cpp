@@ -1,0 +1,53 @@
+#include "game/composition/PlayerInstaller.h"
+
+#include "game/composition/SceneObjects.h"
+
+#include "engine/di/Lifecycle.h"
+#include "game/player/CameraMotion.h"
+#include "game/player/CameraShake.h"
+#include "game/player/NullPlayerServices.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerBindings.h"
+#include "game/player/PlayerBody.h"
+#include "game/player/InputSystem.h"
+#include "game/items/Backpack.h"
+
+namespace CompositeRoot {
+
+using namespace MainGame;
+using namespace MainGame::Character;
+using engine::Resolver;
+
+void PlayerInstaller::InstallBindings() {
+    BindTraps();
+    BindPlayer();
+}
+
+// The traps the player carries come with the traps area.
+void PlayerInstaller::BindTraps() {}
+
+void PlayerInstaller::BindPlayer() {
+    Bind<PlayerBody>().AsSingle().FromInstance(Given(_bindings.Body()));
+    // Until the items area brings the inventory and the backpack, the player holds nothing.
+    Bind<ICharacterInventory>().To<EmptyHands>().AsSingle();
+    Bind<Items::Backpack>().AsSingle();
+    PlayerBindings* bindings = &_bindings;
+    Bind<Player>()
+        .WithInterfaces<engine::IInitializable, engine::IDisposable, Interaction::IDoorsOpening>()
+        .AsSingle()
+        .FromFactory([bindings](Resolver& r) {
+            auto input = r.Resolve<Input::InputSystem>();
+            auto inventory = r.Resolve<ICharacterInventory>();
+            auto motion = r.TryResolve<CameraMotion>();
+            auto shake = r.Resolve<CameraShake>();
+            auto sound = r.Resolve<IPlayerSound>();
+            auto phrases = r.Resolve<IPickupPhrases>();
+            if (!shake) r.ThrowNull(typeid(CameraShake));
+            auto player = std::make_shared<Player>(*input, *bindings, *inventory, motion.get(), *shake, *sound,
+                                                   *phrases);
+            return Holding(std::move(player), input, inventory, motion, shake, sound, phrases);
+        });
+    Bind<IPlayerSound>().To<SilentPlayer>().AsSingle();
+}
+
+}  // namespace CompositeRoot

@@ -1,0 +1,39 @@
+#include "game/composition/SceneContent.h"
+
+#include "engine/content/Content.h"
+#include "engine/content/SceneContext.h"
+#include "game/composition/CharactersInstaller.h"
+#include "game/composition/DemoNarration.h"
+#include "game/composition/DemoPlotInitializer.h"
+#include "game/game_state/save/GameProgress.h"
+#include "game/game_state/save/SceneLoader.h"
+#include "game/composition/MenuInstaller.h"
+#include "game/composition/SceneInstaller.h"
+#include "game/composition/SettingsInstaller.h"
+#include "game/composition/LevelStarter.h"
+#include "game/game_state/LoadScreen.h"
+// The injection methods registered here need their parameter types complete.
+#include "game/antagonist/Antagonist.h"
+#include "game/game_state/SceneTransfer.h"
+#include "game/game_state/data/SoundsData.h"
+#include "game/interaction/Interactor.h"
+#include "game/player/InputSystem.h"
+#include "game/player/Player.h"
+#include "game/presentation/SoundsPlayer.h"
+
+namespace CompositeRoot {
+
+void RegisterSceneContent() {
+    using engine::Content;
+    engine::SceneContext::RegisterContent();
+    Content::RegisterComponent<SceneInstaller>("SceneInstaller");
+    Content::RegisterComponent<CharactersInstaller>("CharactersInstaller");
+    Content::RegisterComponent<MenuInstaller>("MenuInstaller");
+    Content::RegisterComponent<SettingsInstaller>("SettingsInstaller");
+    Content::RegisterComponent<MainGame::Scenes::LevelStarter>("LevelStarter");
+    Content::RegisterComponent<MainGame::Scenes::LoadScreen>("LoadScreen");
+    Content::RegisterComponent<DemoNarration>("DemoNarration");
+    Content::RegisterComponent<DemoPlotInitializer>("DemoPlotInitializer");
+}
+
+}  // namespace CompositeRoot

@@ -1,0 +1,123 @@
+#include "game/composition/SceneInstaller.h"
+
+#include "engine/di/Lifecycle.h"
+#include "game/ui/hints/HintEntitysHandler.h"
+#include "game/core/PlatformSettings.h"
+#include "game/composition/SceneObjects.h"
+#include "game/ui/options/MainGameOptions.h"
+#include "game/game_state/ContinuousControl.h"
+#include "game/game_state/GameSettings.h"
+#include "game/game_state/OpenNotes.h"
+#include "game/game_state/Pause.h"
+#include "game/game_state/SceneTransfer.h"
+#include "game/antagonist/RestorePlayer.h"
+#include "game/game_state/GameEnder.h"
+#include "game/game_state/save/ActiveCrossSceneInteractables.h"
+#include "game/game_state/save/RefreshSceneStates.h"
+#include "game/game_state/save/SceneLoader.h"
+#include "game/game_state/save/SceneStatesSerializer.h"
+#include "game/game_state/save/StateSerializer.h"
+#include "game/interaction/IEnvironmentDisposable.h"
+#include "game/save/OpeningState.h"
+#include "game/player/Item.h"
+#include "game/ui/hints/IHintEntity.h"
+
+namespace CompositeRoot {
+
+using namespace MainGame;
+using engine::IDisposable;
+using engine::IInitializable;
+using engine::Resolver;
+
+void SceneInstaller::InstallBindings() {
+    BindFactory();
+    BindInitializer();
+    BindItemsServices();
+    BindTransportables();
+    BindPause();
+    BindSounds();
+    BindTravel();
+    BindPopUp();
+    BindRate();
+    BindGameOptions();
+    BindStateExtensions();
+    BindTimersUpdate();
+    BindUtils();
+}
+
+void SceneInstaller::BindFactory() {}
+
+void SceneInstaller::BindInitializer() {
+    Bind<States::IPlotInitializer>().AsSingle().FromInstance(Given(_starter ? _starter->PlotInitializer.Get() : nullptr));
+}
+
+namespace {
+template <class T>
+void BindSceneStates(engine::Container& container, const engine::Scene* scene) {
+    using Serializer = Serialization::SceneStatesSerializer<T>;
+    container.Bind<Serializer>()
+        .template WithInterfaces<Serialization::IRefreshableState, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([scene](Resolver& r) {
+            auto ender = r.Resolve<GameEnder>();
+            auto collector = r.Resolve<Serialization::StateSerializer>();
+            return std::make_shared<Serializer>(std::move(ender), std::move(collector), Serializer::FindStatables(*scene));
+        });
+}
+}  // namespace
+
+void SceneInstaller::BindItemsServices() {
+    const engine::Scene* scene = &gameObject().scene();
+    BindSceneStates<Interaction::DisposableState>(GetContainer(), scene);
+    BindSceneStates<States::Opening::OpeningState>(GetContainer(), scene);
+    Bind<Serialization::RefreshSceneStates>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        auto transfer = r.Resolve<Scenes::SceneTransfer>();
+        auto restore = r.Resolve<RestorePlayer>();
+        auto statables = r.ResolveAll<Serialization::IRefreshableState>();
+        return std::make_shared<Serialization::RefreshSceneStates>(std::move(transfer), std::move(restore),
+                                                                   std::move(statables));
+    });
+    Bind<Serialization::SceneLoader>().AsSingle().FromFactory([](Resolver& r) {
+        auto active = r.Resolve<Serialization::ActiveCrossSceneInteractables>();
+        auto transfer = r.Resolve<Scenes::SceneTransfer>();
+        auto openings = r.Resolve<Serialization::SceneStatesSerializer<States::Opening::OpeningState>>();
+        auto disposables = r.Resolve<Serialization::SceneStatesSerializer<Interaction::DisposableState>>();
+        return std::make_shared<Serialization::SceneLoader>(std::move(active), std::move(transfer), std::move(openings),
+                                                            std::move(disposables));
+    });
+    Bind<HintEntitysHandler>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([scene](Resolver& r) {
+        auto transfer = r.Resolve<Scenes::SceneTransfer>();
+        auto spawner = r.TryResolve<ISpawner<Items::Item>>();
+        return std::make_shared<HintEntitysHandler>(std::move(transfer), std::move(spawner),
+                                                    SceneObjectsOf<Hints::IHintEntity>(*scene));
+    });
+}
+
+void SceneInstaller::BindTransportables() {}
+
+void SceneInstaller::BindPause() {
+    Bind<Pause>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        auto continuous = r.Resolve<ContinuousControl>();
+        auto notes = r.Resolve<OpenNotes>();
+        auto platform = r.Resolve<PlatformSettings>();
+        return std::make_shared<Pause>(nullptr, std::move(continuous), std::move(notes), std::move(platform));
+    });
+}
+
+void SceneInstaller::BindSounds() {}
+void SceneInstaller::BindTravel() {}
+void SceneInstaller::BindPopUp() {}
+void SceneInstaller::BindRate() {}
+
+void SceneInstaller::BindGameOptions() {
+    auto graphics = _graphics;
+    Bind<MainGameOptions>().WithInterfaces<IInitializable, IDisposable>().AsSingle().NonLazy().FromFactory(
+        [graphics](Resolver& r) { return std::make_shared<MainGameOptions>(r.Resolve<GameSettings>(), nullptr, graphics.Get()); });
+}
+
+void SceneInstaller::BindStateExtensions() {}
+void SceneInstaller::BindTimersUpdate() {}
+void SceneInstaller::BindUtils() {}
+
+}  // namespace CompositeRoot

@@ -1,0 +1,15 @@
+#pragma once
+// A world pose that may also be placed from outside (teleports, restores).
+
+#include "game/core/ITransform.h"
+
+namespace MainGame::Character {
+
+class IChangableTransform : public AntagonistBrain::Movement::ITransform {
+public:
+    virtual void SetPosition(const engine::Vector3& position) = 0;
+    virtual void SetRotation(const engine::Quaternion& rotation) = 0;
+    virtual void SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation) = 0;
+};
+
+}  // namespace MainGame::Character

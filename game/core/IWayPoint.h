@@ -1,0 +1,18 @@
+#pragma once
+// A point the antagonist may walk to (the player is one). The patrol picks among them by weight.
+
+#include "game/core/ITransform.h"
+#include "game/core/InterestType.h"
+
+namespace MainGame::AntagonistBrain {
+
+class IWayPoint : public Movement::ITransform {
+public:
+    [[nodiscard]] virtual ::MainGame::AntagonistBrain::InterestType InterestType() const = 0;
+    // The relative chance of being chosen: an available point draws uniformly from 0 to it.
+    [[nodiscard]] virtual float Weight() const = 0;
+    // Whether the point may be chosen now.
+    [[nodiscard]] virtual bool Available() const = 0;
+};
+
+}  // namespace MainGame::AntagonistBrain

@@ -1,0 +1,48 @@
+#include "game/ui/options/MainGameOptions.h"
+
+#include "game/game_state/GameSettings.h"
+#include "game/ui/SelectDifficulty.h"
+#include "game/ui/SelectGraphics.h"
+
+namespace CompositeRoot {
+
+MainGameOptions::MainGameOptions(std::shared_ptr<MainGame::GameSettings> gameSettings,
+                                 MainGame::UI::SelectDifficulty* difficulty,
+                                 MainGame::UI::SelectGraphics* graphics)
+    : _gameSettings(std::move(gameSettings)), _difficulty(difficulty), _graphics(graphics) {
+    if (_difficulty)
+        _difficultySubscription =
+            _difficulty->OnLabelClicked.Subscribe([this](MainGame::Difficulty d) { ChangeDifficulty(d); });
+    if (_graphics)
+        _graphicsSubscription = _graphics->OnLabelClicked.Subscribe(
+            [this](MainGame::Graphics::GraphicsLevel g) { ChangeGraphics(g); });
+}
+
+MainGameOptions::~MainGameOptions() {
+    Dispose();
+}
+
+void MainGameOptions::Initialize() {
+    if (_isInitialized) return;
+    if (_difficulty) _difficulty->SetDefaultLabel(_gameSettings->Difficulty());
+    if (_graphics) _graphics->SetDefaultLabel(_gameSettings->GraphicsLevel());
+    _isInitialized = true;
+}
+
+void MainGameOptions::ChangeDifficulty(MainGame::Difficulty difficulty) {
+    if (_isInitialized) _gameSettings->ChangeDifficulty(difficulty);
+}
+
+void MainGameOptions::ChangeGraphics(MainGame::Graphics::GraphicsLevel graphicsLevel) {
+    if (_isInitialized) _gameSettings->ChangeGraphics(graphicsLevel);
+}
+
+// A selector destroyed with its scene before the scene's services are disposed has taken its handlers along.
+void MainGameOptions::Dispose() {
+    if (_difficulty) _difficulty->OnLabelClicked.Unsubscribe(_difficultySubscription);
+    if (_graphics) _graphics->OnLabelClicked.Unsubscribe(_graphicsSubscription);
+    _difficultySubscription = {};
+    _graphicsSubscription = {};
+}
+
+}  // namespace CompositeRoot
