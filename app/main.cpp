@@ -1,13 +1,16 @@
 // hush: runs the game headless. Later the desktop front end drives the same Application.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Application.h"
+#include "engine/core/Exception.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/content/Content.h"
@@ -41,7 +44,11 @@ void Usage() {
 bool ParseArgs(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        auto value = [&]() -> const char* {
+            if (i + 1 < argc) return argv[++i];
+            std::fprintf(stderr, "hush: %s needs a value\n", argv[i]);
+            return nullptr;
+        };
         if (arg == "--data-dir") {
             const char* v = value();
             if (!v) return false;
@@ -51,7 +58,10 @@ bool ParseArgs(int argc, char** argv, Options& options) {
             if (!v) return false;
             char* end = nullptr;
             long n = std::strtol(v, &end, 10);
-            if (*end != '\0' || n < 0 || n > 100000000) return false;
+            if (end == v || *end != '\0' || n < 0 || n > 100000000) {
+                std::fprintf(stderr, "hush: --frames takes a whole number from 0 to 100000000, not %s\n", v);
+                return false;
+            }
             options.frames = static_cast<int>(n);
         } else if (arg == "--platform") {
             const char* v = value();
@@ -93,6 +103,18 @@ bool ParseArgs(int argc, char** argv, Options& options) {
     return true;
 }
 
+// A run that cannot go on: one line naming the cause on standard error, and the exception with its stack
+// in hush.log only (when the data folder was usable enough to have one).
+int Refuse(const std::exception& error, bool toLogFile) {
+    if (toLogFile) {
+        engine::Log::SetStandardErrorEnabled(false);
+        engine::Log::Exception(error);
+        engine::Log::SetStandardErrorEnabled(true);
+    }
+    std::fprintf(stderr, "hush: %s\n", error.what());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,11 +123,15 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+    std::shared_ptr<void> logFile;  // outlives the try block, so that the exception that ends a run reaches it
     try {
         const auto dataDir = engine::DataFolder::Resolve(options.dataDir);
         engine::DataFolder::Set(dataDir);
         auto fileSink = std::make_shared<engine::FileSink>((dataDir / "hush.log").string());
-        auto sinkHandle = engine::Log::AddSink(fileSink);
+        if (!fileSink->IsOpen()) {
+            throw engine::IOException("Cannot write in the data folder " + dataDir.string() + ": " + std::strerror(errno));
+        }
+        logFile = engine::Log::AddSink(fileSink);
 
         engine::Application app;
         engine::SceneManager scenes(app);
@@ -114,6 +140,9 @@ int main(int argc, char** argv) {
         CompositeRoot::RegisterGameContent();
         engine::Physics::ApplySettings(engine::PhysicsSettings{});  // the layer names scene files use
         input.Configure("Input/Default");
+        // A broken content file or script refuses the start here, before the first scene loads and saves.
+        CompositeRoot::GameRun run(app, scenes, input);
+        run.Check(options.script);
         engine::Log::Info(engine::Format("Hush started (data folder {0})", dataDir.string()));
         // The Linux build acts as the phone build unless a run asks for another platform.
         PlatformSettings::SetRunOverride(options.platform);
@@ -121,7 +150,6 @@ int main(int argc, char** argv) {
         if (options.difficulty) engine::Preferences::Instance().SetString(MainGame::GameSettings::DifficultyKey, *options.difficulty);
         if (options.graphics) engine::Preferences::Instance().SetString(MainGame::GameSettings::GraphicsKey, *options.graphics);
         if (options.difficulty || options.graphics) engine::Preferences::Instance().Save();
-        CompositeRoot::GameRun run(app, scenes, input);
         run.Boot();
         const auto platform = run.ProjectContainer().Resolve<PlatformSettings>()->GetCurrentPlatform();
         const auto difficulty = run.ProjectContainer().Resolve<MainGame::GameSettings>()->Difficulty();
@@ -133,8 +161,7 @@ int main(int argc, char** argv) {
         run.Checkpoint();
         engine::Log::Info(engine::Format("Hush stopped after {0} frames", app.GetClock().frameCount));
     } catch (const std::exception& error) {
-        engine::Log::Exception(error);
-        return 1;
+        return Refuse(error, logFile != nullptr);
     }
     return 0;
 }

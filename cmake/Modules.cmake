@@ -4,6 +4,51 @@
 # facilities can be added one at a time.
 set(HUSH_WARNINGS -Wall -Wextra -Werror)
 
+# Precompiled headers: the heavy third-party headers are parsed once per build instead of once per source.
+# Two headers are built, one for the libraries and one for the test programs (which add GoogleTest and
+# their own definitions); every other target reuses one of them, so the compile flags must stay the same
+# for all targets of a kind. HUSH_PCH=OFF builds without.
+option(HUSH_PCH "Use precompiled headers" ON)
+set(HUSH_PCH_LIBRARY_HEADERS <nlohmann/json.hpp> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    <functional> <memory> <string> <vector> <unordered_map> <map> <optional> <variant>)
+set(HUSH_PCH_TEST_HEADERS ${HUSH_PCH_LIBRARY_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+
+function(hush_pch_hosts)
+  if(NOT HUSH_PCH)
+    return()
+  endif()
+  file(WRITE ${PROJECT_BINARY_DIR}/pch_host.cpp "// Builds the shared precompiled headers.\n")
+  add_library(hush_pch_library STATIC ${PROJECT_BINARY_DIR}/pch_host.cpp)
+  target_link_libraries(hush_pch_library PRIVATE fmt::fmt nlohmann_json::nlohmann_json glm::glm)
+  target_compile_options(hush_pch_library PRIVATE ${HUSH_WARNINGS})
+  target_precompile_headers(hush_pch_library PRIVATE ${HUSH_PCH_LIBRARY_HEADERS})
+  add_library(hush_pch_test STATIC ${PROJECT_BINARY_DIR}/pch_host.cpp)
+  target_link_libraries(hush_pch_test PRIVATE fmt::fmt nlohmann_json::nlohmann_json glm::glm GTest::gmock GTest::gtest)
+  target_compile_options(hush_pch_test PRIVATE ${HUSH_WARNINGS})
+  target_compile_definitions(hush_pch_test PRIVATE HUSH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_precompile_headers(hush_pch_test PRIVATE ${HUSH_PCH_TEST_HEADERS})
+endfunction()
+
+# Unity builds for the libraries: the sources of a library are compiled a few at a time as one unit, so the
+# headers they share are read and their templates instantiated once per batch instead of once per file.
+# Test programs stay one unit per file: their fixtures and helpers live in anonymous namespaces under
+# common names. Inside a batch GCC takes the other sources for headers, and warns that their coroutine
+# frames and lambdas have internal linkage; that warning says nothing about the code.
+option(HUSH_UNITY "Build the libraries as unity builds" ON)
+function(hush_use_unity target)
+  if(HUSH_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
+# hush_use_pch(TARGET library|test)
+function(hush_use_pch target kind)
+  if(HUSH_PCH)
+    target_precompile_headers(${target} REUSE_FROM hush_pch_${kind})
+  endif()
+endfunction()
+
 function(hush_module name dir)
   set(deps ${ARGN})
   set(lib hush_${name})
@@ -26,6 +71,8 @@ function(hush_module name dir)
     target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${lib} PUBLIC ${link_deps})
     target_compile_options(${lib} PRIVATE ${HUSH_WARNINGS})
+    hush_use_pch(${lib} library)
+    hush_use_unity(${lib})
   else()
     add_library(${lib} INTERFACE)
     target_include_directories(${lib} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -39,6 +86,7 @@ function(hush_module name dir)
     target_link_libraries(test_${name} PRIVATE ${lib} hush_test_support GTest::gmock GTest::gtest_main)
     target_compile_options(test_${name} PRIVATE ${HUSH_WARNINGS})
     target_compile_definitions(test_${name} PRIVATE HUSH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    hush_use_pch(test_${name} test)
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
                          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                          PROPERTIES ENVIRONMENT "HUSH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
@@ -64,6 +112,8 @@ function(hush_game_area area)
     target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${lib} PUBLIC ${link_deps})
     target_compile_options(${lib} PRIVATE ${HUSH_WARNINGS})
+    hush_use_pch(${lib} library)
+    hush_use_unity(${lib})
   else()
     add_library(${lib} INTERFACE)
     target_include_directories(${lib} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -77,6 +127,7 @@ function(hush_game_area area)
     target_link_libraries(test_game_${area} PRIVATE ${lib} hush_test_support GTest::gmock GTest::gtest_main)
     target_compile_options(test_game_${area} PRIVATE ${HUSH_WARNINGS})
     target_compile_definitions(test_game_${area} PRIVATE HUSH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    hush_use_pch(test_game_${area} test)
     gtest_discover_tests(test_game_${area} DISCOVERY_MODE PRE_TEST
                          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                          PROPERTIES ENVIRONMENT "HUSH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/content/FieldReaders.h"
 #include "engine/content/SceneContext.h"
 
 #include <cmath>
@@ -537,6 +538,28 @@ std::shared_ptr<const ObjectTemplate> Content::LoadTemplate(std::string_view pat
         throw;
     }
     return loaded;
+}
+
+void Content::CheckScene(std::string_view path) {
+    const std::string file = FileOf("scenes", path);
+    const JsonValue document = ReadDocument(file);
+    FieldReader reader(file, FieldReader::Mode::Validate);
+    if (!document.is_array()) reader.Mismatch("an array of objects", document);
+    std::vector<TemplateNode> nodes;
+    nodes.reserve(document.size());
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        reader.Path().PushIndex(i);
+        nodes.push_back(ParseNode(document[i], reader));
+        reader.Path().Pop();
+    }
+    std::vector<Top> tops;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        reader.Path().PushIndex(i);
+        ReadComponents(nodes[i], nullptr, reader);
+        reader.Path().Pop();
+        tops.push_back(Top{&nodes[i], nullptr});
+    }
+    ResolveRefs(tops, reader);
 }
 
 bool Content::SceneExists(std::string_view path) {

@@ -42,7 +42,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/content/Fields.h"
+#include "engine/content/FieldReaders.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/di/Resolver.h"
 #include "engine/scene/GameObject.h"
@@ -123,6 +123,10 @@ public:
     // Without a container, a scene holding a SceneContext builds its own first (SceneContext.h).
     static std::vector<GameObject*> LoadSceneInto(std::string_view path, Scene& scene,
                                                   Container* container = nullptr);
+    // Reads content/scenes/<path>.json and checks it as LoadSceneInto would (types, fields, layers, the
+    // assets, templates and scenes it names, refs across its root objects) without building anything, so a
+    // broken scene can stop a start before the first scene loads. Throws the ContentException a load would.
+    static void CheckScene(std::string_view path);
     // True when content/scenes/<path>.json exists (false for a bad path).
     [[nodiscard]] static bool SceneExists(std::string_view path);
     // True when content/templates/<path>.json exists (false for a bad path).

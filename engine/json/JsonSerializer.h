@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "engine/json/JsonValue.h"
-#include "engine/json/RecordFields.h"
+#include "engine/json/RecordCodec.h"
 
 namespace engine {
 

@@ -1,7 +1,8 @@
-#include "game/composition/GameStateSetters.h"
 #include "game/composition/CharactersInstaller.h"
 
+#include "engine/content/FieldReaders.h"
 #include "engine/di/Lifecycle.h"
+#include "game/composition/GameStateSetters.h"
 #include "game/antagonist/Antagonist.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/KillPlayer.h"

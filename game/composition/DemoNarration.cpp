@@ -24,9 +24,9 @@ std::string NameOf(Interaction::IInteractable& interactable) {
 
 void DemoNarration::Construct(std::shared_ptr<Interaction::Interactor> interactor) {
     _interactor = std::move(interactor);
-    _inSight = _interactor->OnGetInSight.Subscribe([](Interaction::IInteractable& i) {
+    _subscriptions.push_back(_interactor->OnGetInSight.Connect([](Interaction::IInteractable& i) {
         engine::Log::Info(engine::Format("In sight: {0}", NameOf(i)));
-    });
+    }));
 }
 
 void DemoNarration::Awake() {
@@ -47,17 +47,14 @@ void DemoNarration::Start() {
         if (!door) continue;
         const std::string name = door->name();
         engine::Log::Info(engine::Format("Door {0} is {1}", name, door->StateTitle()));
-        _doorTokens.emplace_back(door, door->OnChangeState().Subscribe([name](States::Opening::OpeningState state) {
+        _subscriptions.push_back(door->OnChangeState().Connect([name](States::Opening::OpeningState state) {
             engine::Log::Info(engine::Format("Door {0}: {1}", name, state));
         }));
     }
 }
 
 void DemoNarration::OnDestroy() {
-    if (_interactor) _interactor->OnGetInSight.Unsubscribe(_inSight);
-    for (auto& [door, token] : _doorTokens) {
-        if (door) door->OnChangeState().Unsubscribe(token);
-    }
+    _subscriptions.clear();
 }
 
 }  // namespace CompositeRoot

@@ -39,8 +39,7 @@ protected:
 
 private:
     std::shared_ptr<MainGame::Interaction::Interactor> _interactor;
-    engine::EventToken _inSight{};
-    std::vector<std::pair<engine::Ref<MainGame::Interaction::OpenInteraction>, engine::EventToken>> _doorTokens;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace CompositeRoot

@@ -1,6 +1,7 @@
 #include "game/composition/GameRun.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/ResourcePath.h"
 #include "engine/content/SceneContext.h"
 #include "engine/core/Application.h"
 #include "engine/core/Exception.h"
@@ -55,8 +56,26 @@ engine::Ref<T> ChildComponent(engine::GameObject& root, std::string_view child) 
 
 }  // namespace
 
-void GameRun::Boot() {
+void GameRun::Check(std::string_view script) {
     BootstrapData data = LoadBootstrapData();
+    if (engine::Content::TemplateExists(kProjectObjects)) (void)engine::Content::LoadTemplate(kProjectObjects);
+    if (data._scenesData) {
+        const auto& list = *data._scenesData;
+        for (const auto* scene : {&list.Menu(), &list.Start(), &list.Boot(), &list.Abduction()}) {
+            if (!scene->empty()) engine::Content::CheckScene(scene->path);
+        }
+    }
+    try {
+        (void)engine::Content::LoadAsset<engine::InputScript>(script);
+    } catch (const engine::ContentException& error) {
+        throw engine::ContentException(engine::Format("the script {0}: {1}", script, error.what()));
+    }
+    _checked = std::move(data);
+}
+
+void GameRun::Boot() {
+    BootstrapData data = _checked ? std::move(*_checked) : LoadBootstrapData();
+    _checked.reset();
     // The project's own objects: the music sources and the load screen, kept across scene loads.
     if (engine::Content::TemplateExists(kProjectObjects)) {
         engine::GameObject& objects = engine::Content::Instantiate(*engine::Content::LoadTemplate(kProjectObjects));

@@ -5,12 +5,14 @@
 //
 // app/main.cpp:
 //   CompositeRoot::GameRun run(app, scenes, input);
+//   run.Check("Scripts/Demo");
 //   run.Boot();
 //   run.ContinueOrStart();
 //   run.Play("Scripts/Demo", 300);
 //   run.Checkpoint();
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "game/composition/BootstrapInstaller.h"
@@ -34,6 +36,11 @@ public:
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
+    // Reads the project's designer data and checks what the run will load (the project's objects, every
+    // scene of the scene list, the InputScript asset `script`), so that a broken file stops the start
+    // before the first scene loads and anything is saved. Throws engine::ContentException naming the file
+    // and the field. Optional: Boot reads what was not read here.
+    void Check(std::string_view script);
     // Loads the menu scene of the scene list; the project container is built as it loads.
     void Boot();
     // The menu's new game on the stored difficulty, then frames until the transfer has loaded the start
@@ -59,6 +66,7 @@ private:
     engine::SceneManager& _scenes;
     engine::InputManager& _input;
     std::unique_ptr<ProjectContext> _project;
+    std::optional<BootstrapData> _checked;  // read by Check, used by Boot
 };
 
 }  // namespace CompositeRoot

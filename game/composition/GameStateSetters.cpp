@@ -43,53 +43,32 @@ GameState::GameplaySetter::GameplaySetter(
       _antagonistEyesSensor(engine::NotNull(std::move(antagonistEyesSensor), "antagonistEyesSensor")),
       _catchCutsceneManager(engine::NotNull(std::move(catchCutsceneManager), "catchCutsceneManager")),
       _generalSerialization(engine::NotNull(std::move(generalSerialization), "generalSerialization")) {
-    _tokens.enter = _hide->OnEnter.Subscribe([this] { EnterShelter(); });
-    _tokens.exit = _hide->OnExit.Subscribe([this] { ExitShelter(); });
-    _tokens.continuousStart =
-        _continuousControl->OnContiniousStart.Subscribe([this](IPermissive& p) { EnterContinuous(p); });
-    _tokens.continuousEnd = _continuousControl->OnContiniousEnd.Subscribe([this] { ExitContinuous(); });
-    _tokens.continuousChanged =
-        _continuousControl->OnContiniousChanged.Subscribe([this](IPermissive& p) { PermessionsChanged(p); });
-    _tokens.death = _killPlayer->OnDeath.Subscribe([this](MainGame::DeathType type) { PlayerKilled(type); });
-    _tokens.restoreAnimationEnded =
-        _restore->OnRestoreAnimationEnded.Subscribe([this](MainGame::RestoreType type) { Restored(type); });
-    _tokens.restoring =
-        _restore->OnRestoring.Subscribe([this](MainGame::RestoreType type) { Restoring(type); });
-    _tokens.abduct = _abduction->OnAbduct.Subscribe([this](MainGame::AbductionType type) { Abducted(type); });
-    _tokens.lifeAdded = _endGameVariants->OnLifeAdded.Subscribe([this] { AddLife(); });
-    _tokens.pauseChanged = _pause->OnPauseChanged.Subscribe([this] { ChangePause(); });
-    _tokens.stateInitialized = _plot->OnStateInitialized.Subscribe([this] { DropContinueState(); });
-    _tokens.catchPose = _catchCutsceneManager->OnCatch.Subscribe(
-        [this](AgentAnimator::CatchPose pose) { OnCatchPoseChanged(pose); });
-    _subscribed = true;
-}
-
-GameState::GameplaySetter::~GameplaySetter() {
-    Unsubscribe();
-}
-
-void GameState::GameplaySetter::Unsubscribe() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    _hide->OnEnter.Unsubscribe(_tokens.enter);
-    _hide->OnExit.Unsubscribe(_tokens.exit);
-    _continuousControl->OnContiniousStart.Unsubscribe(_tokens.continuousStart);
-    _continuousControl->OnContiniousEnd.Unsubscribe(_tokens.continuousEnd);
-    _continuousControl->OnContiniousChanged.Unsubscribe(_tokens.continuousChanged);
-    _killPlayer->OnDeath.Unsubscribe(_tokens.death);
-    _restore->OnRestoreAnimationEnded.Unsubscribe(_tokens.restoreAnimationEnded);
-    _restore->OnRestoring.Unsubscribe(_tokens.restoring);
-    _abduction->OnAbduct.Unsubscribe(_tokens.abduct);
-    _endGameVariants->OnLifeAdded.Unsubscribe(_tokens.lifeAdded);
-    _pause->OnPauseChanged.Unsubscribe(_tokens.pauseChanged);
-    _plot->OnStateInitialized.Unsubscribe(_tokens.stateInitialized);
-    _catchCutsceneManager->OnCatch.Unsubscribe(_tokens.catchPose);
+    _subscriptions.push_back(_hide->OnEnter.Connect([this] { EnterShelter(); }));
+    _subscriptions.push_back(_hide->OnExit.Connect([this] { ExitShelter(); }));
+    _subscriptions.push_back(
+        _continuousControl->OnContiniousStart.Connect([this](IPermissive& p) { EnterContinuous(p); }));
+    _subscriptions.push_back(_continuousControl->OnContiniousEnd.Connect([this] { ExitContinuous(); }));
+    _subscriptions.push_back(
+        _continuousControl->OnContiniousChanged.Connect([this](IPermissive& p) { PermessionsChanged(p); }));
+    _subscriptions.push_back(
+        _killPlayer->OnDeath.Connect([this](MainGame::DeathType type) { PlayerKilled(type); }));
+    _subscriptions.push_back(
+        _restore->OnRestoreAnimationEnded.Connect([this](MainGame::RestoreType type) { Restored(type); }));
+    _subscriptions.push_back(
+        _restore->OnRestoring.Connect([this](MainGame::RestoreType type) { Restoring(type); }));
+    _subscriptions.push_back(
+        _abduction->OnAbduct.Connect([this](MainGame::AbductionType type) { Abducted(type); }));
+    _subscriptions.push_back(_endGameVariants->OnLifeAdded.Connect([this] { AddLife(); }));
+    _subscriptions.push_back(_pause->OnPauseChanged.Connect([this] { ChangePause(); }));
+    _subscriptions.push_back(_plot->OnStateInitialized.Connect([this] { DropContinueState(); }));
+    _subscriptions.push_back(_catchCutsceneManager->OnCatch.Connect(
+        [this](AgentAnimator::CatchPose pose) { OnCatchPoseChanged(pose); }));
 }
 
 void GameState::GameplaySetter::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    Unsubscribe();
+    _subscriptions.clear();
     _state->SetIsPause(false);
     engine::Log::Info(engine::Format("Dispose Pause: {0}", _state->IsPause()));
 }
@@ -176,21 +155,13 @@ GameState::MenuSetter::MenuSetter(std::shared_ptr<GameState> state, std::shared_
     : _state(engine::NotNull(std::move(state), "state")),
       _intro(engine::NotNull(std::move(intro), "intro")),
       _startGame(engine::NotNull(std::move(startGame), "startGame")) {
-    _introToken = _intro->OnIntro.Subscribe([this] { DisableIntro(); });
-    _startToken = _startGame->OnStart.Subscribe([this] { Start(); });
-    _continueToken = _startGame->OnContinue.Subscribe([this] { Continue(); });
-}
-
-GameState::MenuSetter::~MenuSetter() {
-    Dispose();
+    _subscriptions.push_back(_intro->OnIntro.Connect([this] { DisableIntro(); }));
+    _subscriptions.push_back(_startGame->OnStart.Connect([this] { Start(); }));
+    _subscriptions.push_back(_startGame->OnContinue.Connect([this] { Continue(); }));
 }
 
 void GameState::MenuSetter::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    _intro->OnIntro.Unsubscribe(_introToken);
-    _startGame->OnStart.Unsubscribe(_startToken);
-    _startGame->OnContinue.Unsubscribe(_continueToken);
+    _subscriptions.clear();
 }
 
 void GameState::MenuSetter::DisableIntro() {

@@ -4,6 +4,7 @@
 // built here, where every area they listen to is in reach.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
@@ -27,7 +28,7 @@ public:
                    std::shared_ptr<Presentation::CatchCutsceneManager> catchCutsceneManager,
                    std::shared_ptr<Serialization::GeneralSerializationData> generalSerialization);
     // Unsubscribes only; the pause flag is cleared by Dispose.
-    ~GameplaySetter() override;
+    ~GameplaySetter() override = default;
 
     // Unsubscribes in the same order, then clears the pause flag (raising OnPauseChanged): a new scene never
     // starts paused.
@@ -50,7 +51,6 @@ private:
     void ChangePause();
     void DropContinueState();
     void OnCatchPoseChanged(AgentAnimator::CatchPose pose);
-    void Unsubscribe();
 
     std::shared_ptr<GameState> _state;
     std::shared_ptr<HidePlayer> _hide;
@@ -65,11 +65,7 @@ private:
     std::shared_ptr<Presentation::CatchCutsceneManager> _catchCutsceneManager;
     std::shared_ptr<Serialization::GeneralSerializationData> _generalSerialization;
 
-    struct Tokens {
-        engine::EventToken enter, exit, continuousStart, continuousEnd, continuousChanged, death,
-            restoreAnimationEnded, restoring, abduct, lifeAdded, pauseChanged, stateInitialized, catchPose;
-    } _tokens;
-    bool _subscribed = false;
+    std::vector<engine::Subscription> _subscriptions;
     bool _disposed = false;
 };
 
@@ -78,8 +74,6 @@ class GameState::MenuSetter final : public engine::IDisposable {
 public:
     MenuSetter(std::shared_ptr<GameState> state, std::shared_ptr<UI::Intro> intro,
                std::shared_ptr<UI::StartGame> startGame);
-    ~MenuSetter() override;
-
     void Dispose() override;
 
     void DisableIntro();
@@ -90,8 +84,7 @@ private:
     std::shared_ptr<GameState> _state;
     std::shared_ptr<UI::Intro> _intro;
     std::shared_ptr<UI::StartGame> _startGame;
-    engine::EventToken _introToken, _startToken, _continueToken;
-    bool _disposed = false;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace MainGame

@@ -40,8 +40,8 @@ void LevelStarter::Awake() {
         engine::Log::Error("Cannot get music for this scene");
     }
     auto& app = engine::Application::Current();
-    _paused = app.applicationPaused.Subscribe([this](bool paused) { OnApplicationPaused.Invoke(paused); });
-    _focused = app.applicationFocused.Subscribe([this](bool hasFocus) { OnApplicationPaused.Invoke(!hasFocus); });
+    _paused = app.applicationPaused.Connect([this](bool paused) { OnApplicationPaused.Invoke(paused); });
+    _focused = app.applicationFocused.Connect([this](bool hasFocus) { OnApplicationPaused.Invoke(!hasFocus); });
 }
 
 void LevelStarter::Start() {
@@ -60,10 +60,8 @@ void LevelStarter::Start() {
 }
 
 void LevelStarter::OnDestroy() {
-    if (auto* app = engine::Application::TryCurrent()) {
-        app->applicationPaused.Unsubscribe(_paused);
-        app->applicationFocused.Unsubscribe(_focused);
-    }
+    _paused.Reset();
+    _focused.Reset();
 }
 
 }  // namespace MainGame::Scenes

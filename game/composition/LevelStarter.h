@@ -62,7 +62,7 @@ private:
     std::shared_ptr<Audio::SoundsPlayer> _soundPlayer;
     std::shared_ptr<Data::Sounds::SoundsData> _soundsData;
     std::shared_ptr<Input::InputSystem> _inputSystem;
-    engine::EventToken _paused{}, _focused{};
+    engine::Subscription _paused, _focused;
 };
 
 }  // namespace MainGame::Scenes

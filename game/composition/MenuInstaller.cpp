@@ -1,7 +1,7 @@
-#include "game/composition/GameStateSetters.h"
 #include "game/composition/MenuInstaller.h"
 
 #include "engine/di/Lifecycle.h"
+#include "game/composition/GameStateSetters.h"
 #include "game/ui/options/MainGameOptions.h"
 #include "game/game_state/GameSettings.h"
 #include "game/game_state/GameState.h"

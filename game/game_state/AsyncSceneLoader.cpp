@@ -7,13 +7,11 @@
 namespace MainGame::Scenes {
 
 AsyncSceneLoader::AsyncSceneLoader() : _scenes(engine::SceneManager::TryCurrent()) {
-    if (_scenes) _unloaded = _scenes->sceneUnloaded.Subscribe([this](const std::string&) { _load.reset(); });
+    if (_scenes) _unloaded = _scenes->sceneUnloaded.Connect([this](const std::string&) { _load.reset(); });
 }
 
-AsyncSceneLoader::~AsyncSceneLoader() { Dispose(); }
-
 void AsyncSceneLoader::Dispose() {
-    if (_scenes) _scenes->sceneUnloaded.Unsubscribe(_unloaded);
+    _unloaded.Reset();
     _scenes = nullptr;
 }
 

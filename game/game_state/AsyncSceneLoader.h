@@ -22,7 +22,6 @@ class AsyncSceneLoader : public engine::IDisposable {
 public:
     // Listens for scenes unloaded by the current SceneManager.
     AsyncSceneLoader();
-    ~AsyncSceneLoader() override;
     AsyncSceneLoader(const AsyncSceneLoader&) = delete;
     AsyncSceneLoader& operator=(const AsyncSceneLoader&) = delete;
 
@@ -38,7 +37,7 @@ public:
 
 private:
     engine::SceneManager* _scenes = nullptr;
-    engine::EventToken _unloaded;
+    engine::Subscription _unloaded;
     std::shared_ptr<engine::AsyncOperation> _load;
 };
 

@@ -39,16 +39,13 @@ GameState::GameState(std::shared_ptr<GameSettings> settings,
     : _settings(engine::NotNull(std::move(settings), "settings")),
       _sceneTransfer(engine::NotNull(std::move(sceneTransfer), "sceneTransfer")),
       _scenesData(engine::NotNull(std::move(scenesData), "scenesData")) {
-    _difficultyChanged = _settings->OnDifficultyChanged.Subscribe([this] { SetDifficulty(); });
+    _difficultyChanged = _settings->OnDifficultyChanged.Connect([this] { SetDifficulty(); });
 }
 
-GameState::~GameState() {
-    Dispose();
-}
+GameState::~GameState() = default;
 
 void GameState::Dispose() {
-    _settings->OnDifficultyChanged.Unsubscribe(_difficultyChanged);
-    _difficultyChanged = {};
+    _difficultyChanged.Reset();
 }
 
 std::string GameState::GetSerializedData() {

@@ -198,7 +198,7 @@ private:
     bool _continue = false;
     bool _immortal = false;
     bool _restoring = false;
-    engine::EventToken _difficultyChanged;
+    engine::Subscription _difficultyChanged;
 };
 
 }  // namespace MainGame

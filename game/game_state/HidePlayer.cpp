@@ -10,29 +10,19 @@ HidePlayer::HidePlayer(std::shared_ptr<IPlayerRestore> restore,
                        std::vector<std::shared_ptr<IShelter>> shelters)
     : _restore(std::move(restore)) {
     if (_restore)
-        _restoring = _restore->OnRestoring.Subscribe([this](RestoreType type) { PlayerRestored(type); });
+        _subscriptions.push_back(
+            _restore->OnRestoring.Connect([this](RestoreType type) { PlayerRestored(type); }));
     for (auto& shelter : shelters) {
         if (!shelter) continue;
         IShelter* raw = shelter.get();
-        ShelterTokens tokens{std::move(shelter), {}, {}};
-        tokens.enter = raw->OnEnter.Subscribe([this, raw] { ShelterEnter(raw); });
-        tokens.exit = raw->OnExit.Subscribe([this] { ShelterExit(); });
-        _shelters.push_back(std::move(tokens));
+        _subscriptions.push_back(raw->OnEnter.Connect([this, raw] { ShelterEnter(raw); }));
+        _subscriptions.push_back(raw->OnExit.Connect([this] { ShelterExit(); }));
+        _shelters.push_back(std::move(shelter));
     }
-}
-
-HidePlayer::~HidePlayer() {
-    Dispose();
 }
 
 void HidePlayer::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    if (_restore) _restore->OnRestoring.Unsubscribe(_restoring);
-    for (ShelterTokens& tokens : _shelters) {
-        tokens.shelter->OnEnter.Unsubscribe(tokens.enter);
-        tokens.shelter->OnExit.Unsubscribe(tokens.exit);
-    }
+    _subscriptions.clear();
     _shelters.clear();
 }
 

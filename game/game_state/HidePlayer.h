@@ -19,7 +19,6 @@ public:
     // Without a restore service nothing forces the player out of hiding.
     explicit HidePlayer(std::shared_ptr<IPlayerRestore> restore = nullptr,
                         std::vector<std::shared_ptr<IShelter>> shelters = {});
-    ~HidePlayer() override;
     HidePlayer(const HidePlayer&) = delete;
     HidePlayer& operator=(const HidePlayer&) = delete;
 
@@ -41,17 +40,11 @@ private:
     // A restore takes the player out of hiding silently (no OnExit).
     void PlayerRestored(RestoreType type);
 
-    struct ShelterTokens {
-        std::shared_ptr<IShelter> shelter;
-        engine::EventToken enter{}, exit{};
-    };
-
     std::shared_ptr<IPlayerRestore> _restore;
-    std::vector<ShelterTokens> _shelters;
-    engine::EventToken _restoring{};
+    std::vector<std::shared_ptr<IShelter>> _shelters;
     IShelter* _currentShelter = nullptr;
     bool _isHid = false;
-    bool _disposed = false;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace MainGame

@@ -6,24 +6,14 @@ OpenNotes::OpenNotes(std::vector<std::shared_ptr<UI::INote>> notes) {
     for (auto& note : notes) {
         if (!note) continue;
         UI::INote* raw = note.get();
-        NoteTokens tokens{std::move(note), {}, {}};
-        tokens.start = raw->OnStart.Subscribe([this, raw] { NoteOpened(*raw); });
-        tokens.end = raw->OnEnd.Subscribe([this, raw] { NoteClosed(*raw); });
-        _notes.push_back(std::move(tokens));
+        _subscriptions.push_back(raw->OnStart.Connect([this, raw] { NoteOpened(*raw); }));
+        _subscriptions.push_back(raw->OnEnd.Connect([this, raw] { NoteClosed(*raw); }));
+        _notes.push_back(std::move(note));
     }
-}
-
-OpenNotes::~OpenNotes() {
-    Dispose();
 }
 
 void OpenNotes::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    for (NoteTokens& tokens : _notes) {
-        tokens.note->OnStart.Unsubscribe(tokens.start);
-        tokens.note->OnEnd.Unsubscribe(tokens.end);
-    }
+    _subscriptions.clear();
     _notes.clear();
 }
 

@@ -14,7 +14,6 @@ namespace MainGame {
 class OpenNotes final : public engine::IDisposable {
 public:
     explicit OpenNotes(std::vector<std::shared_ptr<UI::INote>> notes = {});
-    ~OpenNotes() override;
     OpenNotes(const OpenNotes&) = delete;
     OpenNotes& operator=(const OpenNotes&) = delete;
 
@@ -29,13 +28,9 @@ public:
     void Dispose() override;
 
 private:
-    struct NoteTokens {
-        std::shared_ptr<UI::INote> note;
-        engine::EventToken start{}, end{};
-    };
-    std::vector<NoteTokens> _notes;
+    std::vector<std::shared_ptr<UI::INote>> _notes;
     bool _isNoteOpened = false;
-    bool _disposed = false;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace MainGame

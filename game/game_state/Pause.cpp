@@ -19,13 +19,13 @@ Pause::Pause(std::shared_ptr<MainGame::UI::UIPageChanger> pageChanger,
       _isPC(_platformSettings && _platformSettings->IsPC()) {
     HideCursor();
     if (_pageChanger)
-        _pageToken = _pageChanger->OnStateChanged.Subscribe(
-            [this](MainGame::UI::GamePageType type) { ChangePage(type); });
+        _subscriptions.push_back(_pageChanger->OnStateChanged.Connect(
+            [this](MainGame::UI::GamePageType type) { ChangePage(type); }));
     if (_openNotes) {
-        _openedToken =
-            _openNotes->OnNoteOpened.Subscribe([this](MainGame::UI::INote& note) { NoteOpened(note); });
-        _closedToken =
-            _openNotes->OnNoteClosed.Subscribe([this](MainGame::UI::INote& note) { NoteClosed(note); });
+        _subscriptions.push_back(
+            _openNotes->OnNoteOpened.Connect([this](MainGame::UI::INote& note) { NoteOpened(note); }));
+        _subscriptions.push_back(
+            _openNotes->OnNoteClosed.Connect([this](MainGame::UI::INote& note) { NoteClosed(note); }));
     }
 }
 
@@ -36,11 +36,7 @@ Pause::~Pause() {
 void Pause::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    if (_pageChanger) _pageChanger->OnStateChanged.Unsubscribe(_pageToken);
-    if (_openNotes) {
-        _openNotes->OnNoteOpened.Unsubscribe(_openedToken);
-        _openNotes->OnNoteClosed.Unsubscribe(_closedToken);
-    }
+    _subscriptions.clear();
     _isPause = false;
     engine::Time::SetTimeScale(1);
 }

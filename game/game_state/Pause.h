@@ -3,6 +3,7 @@
 // while paused and frees the cursor on PC. One object per gameplay scene.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
@@ -57,10 +58,10 @@ private:
     std::shared_ptr<MainGame::ContinuousControl> _continuousControl;
     std::shared_ptr<MainGame::OpenNotes> _openNotes;
     std::shared_ptr<const PlatformSettings> _platformSettings;
-    engine::EventToken _pageToken{}, _openedToken{}, _closedToken{};
     bool _isPC = false;
     bool _isPause = false;
     bool _disposed = false;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace CompositeRoot

@@ -6,10 +6,10 @@ namespace Extensions::Event {
 
 EnvironmentDisposableSubscribtion::EnvironmentDisposableSubscribtion(
     MainGame::Interaction::IEnvironmentDisposable& disposable, std::function<void()> action)
-    : _disposable(disposable), _action(std::move(action)) {
-    _token = _disposable.OnDisposed().Subscribe([this] { _action(); });
+    : _action(std::move(action)) {
+    _subscription = disposable.OnDisposed().Connect([this] { _action(); });
 }
 
-void EnvironmentDisposableSubscribtion::Unsubscribe() { _disposable.OnDisposed().Unsubscribe(_token); }
+void EnvironmentDisposableSubscribtion::Unsubscribe() { _subscription.Reset(); }
 
 }  // namespace Extensions::Event

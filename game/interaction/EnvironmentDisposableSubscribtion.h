@@ -11,15 +11,13 @@ namespace Extensions::Event {
 
 class EnvironmentDisposableSubscribtion final : public MainGame::Events::ISubscription {
 public:
-    // `disposable` must outlive the subscription or be unsubscribed before it goes.
     EnvironmentDisposableSubscribtion(MainGame::Interaction::IEnvironmentDisposable& disposable,
                                       std::function<void()> action);
     void Unsubscribe() override;
 
 private:
-    MainGame::Interaction::IEnvironmentDisposable& _disposable;
     std::function<void()> _action;
-    engine::EventToken _token;
+    engine::Subscription _subscription;
 };
 
 }  // namespace Extensions::Event

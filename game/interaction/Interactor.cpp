@@ -23,7 +23,7 @@ Interactor::Interactor(InteractableSensor& sensor, const Data::Characters::Playe
     _raycastMask = ~engine::LayerMask::GetMask({"Overlay", "Ignore Raycast", "ClimbingPeak", "InvisibleWall",
                                                 "Player", "CharacterOnly", "Push", "KnockTrigger"});
     _interactionMask = engine::LayerMask::GetMask({"Interaction", "InteractionView"});
-    _exitToken = _sensor.OnInteractableExit.Subscribe([this] { InteractableExit(); });
+    _exitSubscription = _sensor.OnInteractableExit.Connect([this] { InteractableExit(); });
 }
 
 Interactor::~Interactor() { AsyncExtensions::CancelAndDispose(_token); }
@@ -31,7 +31,7 @@ Interactor::~Interactor() { AsyncExtensions::CancelAndDispose(_token); }
 void Interactor::Initialize() { CheckTargetLoop(_token->Token()).Forget(); }
 
 void Interactor::Dispose() {
-    _sensor.OnInteractableExit.Unsubscribe(_exitToken);
+    _exitSubscription.Reset();
     _isActive = false;
     _continueUpdate = false;
     AsyncExtensions::CancelAndDispose(_token);

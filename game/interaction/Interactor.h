@@ -81,7 +81,7 @@ private:
     bool _continueUpdate = true;
     int _raycastMask = 0;
     int _interactionMask = 0;
-    engine::EventToken _exitToken;
+    engine::Subscription _exitSubscription;
 };
 
 }  // namespace MainGame::Interaction

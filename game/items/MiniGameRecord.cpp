@@ -10,18 +10,12 @@ using Serialization::JsonSerialize;
 MiniGameRecord::MiniGameRecord(
     std::shared_ptr<Serialization::GeneralSerializationData> generalSerializationData)
     : _generalSerializationData(std::move(generalSerializationData)) {
-    _dataLoaded = _generalSerializationData->OnDataLoaded.Subscribe([this] { Load(); });
+    _dataLoaded = _generalSerializationData->OnDataLoaded.Connect([this] { Load(); });
     if (_generalSerializationData->Loaded()) Load();
 }
 
-MiniGameRecord::~MiniGameRecord() {
-    Dispose();
-}
-
 void MiniGameRecord::Dispose() {
-    if (!_dataLoaded) return;
-    _generalSerializationData->OnDataLoaded.Unsubscribe(_dataLoaded);
-    _dataLoaded = {};
+    _dataLoaded.Reset();
 }
 
 void MiniGameRecord::Load() {

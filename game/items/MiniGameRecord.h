@@ -28,7 +28,6 @@ public:
     // Loads at once when the store is already loaded, and again whenever it reports a load.
     explicit MiniGameRecord(
         std::shared_ptr<Serialization::GeneralSerializationData> generalSerializationData);
-    ~MiniGameRecord() override;
 
     [[nodiscard]] std::string Id() const override { return "EggGame"; }
     std::string GetSerializedData() override;
@@ -46,7 +45,7 @@ public:
 private:
     std::shared_ptr<Serialization::GeneralSerializationData> _generalSerializationData;
     int _lastScore = 0;
-    engine::EventToken _dataLoaded;
+    engine::Subscription _dataLoaded;
 };
 
 }  // namespace MainGame::Items

@@ -96,7 +96,7 @@ protected:
         if (!_mover) _mover = GetComponent<engine::CharacterMover>();
         if (!_mover) return;
         _mover->SetEnabled(true);
-        _groundedToken = _mover->OnGroundedChanged.Subscribe([this](bool) { GroundedChanged(); });
+        _grounded = _mover->OnGroundedChanged.Connect([this](bool) { GroundedChanged(); });
         Subscribe();
     }
 
@@ -105,7 +105,7 @@ protected:
             mover->SetVelocity({0, 0, 0});
             mover->SetExtendedSensorRange(true);
             mover->SetEnabled(false);
-            mover->OnGroundedChanged.Unsubscribe(_groundedToken);
+            _grounded.Reset();
             Unsubscribe();
         }
     }
@@ -113,7 +113,7 @@ protected:
     engine::Ref<engine::CharacterMover> _mover;
     engine::Ref<engine::Transform> _camera;
     std::unique_ptr<T> _speedModel;
-    engine::EventToken _groundedToken{};
+    engine::Subscription _grounded;
 };
 
 }  // namespace MainGame::Character

@@ -19,15 +19,11 @@ CameraRotation::CameraRotation(std::shared_ptr<Input::InputSystem> inputSystem,
       _cameraRotation(cameraRotation),
       _gameState(engine::NotNull(std::move(gameState), "gameState")),
       _continuousControl(engine::NotNull(std::move(continuousControl), "continuousControl")) {
-    _start = _continuousControl->OnContiniousStart.Subscribe(
+    _start = _continuousControl->OnContiniousStart.Connect(
         [this](IPermissive& interaction) { ChangeActiveRotation(interaction); });
-    _changed = _continuousControl->OnContiniousChanged.Subscribe(
+    _changed = _continuousControl->OnContiniousChanged.Connect(
         [this](IPermissive& interaction) { ChangeActiveRotation(interaction); });
-    _end = _continuousControl->OnContiniousEnd.Subscribe([this] { SetActiveRotation(); });
-}
-
-CameraRotation::~CameraRotation() {
-    Dispose();
+    _end = _continuousControl->OnContiniousEnd.Connect([this] { SetActiveRotation(); });
 }
 
 void CameraRotation::Tick() {
@@ -44,10 +40,9 @@ void CameraRotation::Tick() {
 }
 
 void CameraRotation::Dispose() {
-    _continuousControl->OnContiniousStart.Unsubscribe(_start);
-    _continuousControl->OnContiniousChanged.Unsubscribe(_changed);
-    _continuousControl->OnContiniousEnd.Unsubscribe(_end);
-    _start = _changed = _end = {};
+    _start.Reset();
+    _changed.Reset();
+    _end.Reset();
 }
 
 void CameraRotation::ChangeActiveRotation(IPermissive& interaction) {

@@ -26,7 +26,6 @@ public:
     CameraRotation(std::shared_ptr<Input::InputSystem> inputSystem, TransformRotation& cameraRotation,
                    std::shared_ptr<GameState> gameState,
                    std::shared_ptr<ContinuousControl> continuousControl);
-    ~CameraRotation() override;
     CameraRotation(const CameraRotation&) = delete;
     CameraRotation& operator=(const CameraRotation&) = delete;
 
@@ -50,9 +49,9 @@ private:
     std::shared_ptr<ContinuousControl> _continuousControl;
     bool _canRotateCamera = true;
     bool _inverseRotation = false;
-    engine::EventToken _start;
-    engine::EventToken _changed;
-    engine::EventToken _end;
+    engine::Subscription _start;
+    engine::Subscription _changed;
+    engine::Subscription _end;
 };
 
 }  // namespace MainGame::Character

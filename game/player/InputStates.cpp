@@ -99,14 +99,9 @@ PushInput::PushInput(engine::Player& player, std::shared_ptr<const InputMap> map
                      std::shared_ptr<const InputSettings> settings, InputSystem& input)
     : _player(&player),
       _settings(Required(std::move(settings))),
-      _map(Enable(player, std::move(map))),
-      _input(&input) {
-    _forward = _input->OnItemAction.Subscribe([this] { PushForward(); });
-    _backward = _input->OnCrouch.Subscribe([this] { PushBackward(); });
-}
-
-PushInput::~PushInput() {
-    Dispose();
+      _map(Enable(player, std::move(map))) {
+    _forward = input.OnItemAction.Connect([this] { PushForward(); });
+    _backward = input.OnCrouch.Connect([this] { PushBackward(); });
 }
 
 std::shared_ptr<PushInput> PushInput::Create(engine::Resolver& resolver, engine::Player& player,
@@ -128,10 +123,8 @@ void PushInput::Update() {
 }
 
 void PushInput::Dispose() {
-    if (!_input) return;
-    _input->OnItemAction.Unsubscribe(_forward);
-    _input->OnCrouch.Unsubscribe(_backward);
-    _input = nullptr;
+    _forward.Reset();
+    _backward.Reset();
 }
 
 void PushInput::PushForward() {

@@ -89,10 +89,8 @@ class PushInput final : public IInputState {
 public:
     using Factory = engine::Factory<PushInput, engine::Player&, std::shared_ptr<const InputMap>>;
 
-    // `input` must outlive this state (it is the run's input system).
     PushInput(engine::Player& player, std::shared_ptr<const InputMap> map,
               std::shared_ptr<const InputSettings> settings, InputSystem& input);
-    ~PushInput() override;
     // The factory's method: the settings and the input system come from the container.
     static std::shared_ptr<PushInput> Create(engine::Resolver& resolver, engine::Player& player,
                                              std::shared_ptr<const InputMap> map);
@@ -113,10 +111,9 @@ private:
     engine::Player* _player;
     std::shared_ptr<const InputSettings> _settings;
     std::shared_ptr<const InputMap> _map;
-    InputSystem* _input;
     float _push = 0;
-    engine::EventToken _forward;
-    engine::EventToken _backward;
+    engine::Subscription _forward;
+    engine::Subscription _backward;
 };
 
 }  // namespace MainGame::Input

@@ -22,12 +22,12 @@ Player::Player(Input::InputSystem& input, PlayerBindings& bindings, ICharacterIn
       _head(bindings.Head()),
       _token(std::make_unique<engine::CancellationTokenSource>()) {
     if (!_playerBody) throw engine::ArgumentNullException("The player bindings have no body");
-    _stepToken = cameraShake.OnStep.Subscribe([this] { Step(); });
-    _pickupToken = _inventory.OnPickup.Subscribe([this](Items::Item& item) { PickedUp(item); });
-    _dropToken = _inventory.OnDrop.Subscribe([this](Items::Item& item) { Droped(item); });
-    _crouchToken = _playerBody->OnCrouch.Subscribe([this] { Crouched(); });
-    _standUpToken = _playerBody->OnStandUp.Subscribe([this] { StandedUp(); });
-    _fallToken = _playerBody->OnFall.Subscribe([this] { Fall(); });
+    _subscriptions.push_back(cameraShake.OnStep.Connect([this] { Step(); }));
+    _subscriptions.push_back(_inventory.OnPickup.Connect([this](Items::Item& item) { PickedUp(item); }));
+    _subscriptions.push_back(_inventory.OnDrop.Connect([this](Items::Item& item) { Droped(item); }));
+    _subscriptions.push_back(_playerBody->OnCrouch.Connect([this] { Crouched(); }));
+    _subscriptions.push_back(_playerBody->OnStandUp.Connect([this] { StandedUp(); }));
+    _subscriptions.push_back(_playerBody->OnFall.Connect([this] { Fall(); }));
 }
 
 Player::~Player() { Dispose(); }
@@ -42,14 +42,7 @@ void Player::Initialize() {
 void Player::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    if (CameraShake* shake = _cameraShake.Get()) shake->OnStep.Unsubscribe(_stepToken);
-    _inventory.OnPickup.Unsubscribe(_pickupToken);
-    _inventory.OnDrop.Unsubscribe(_dropToken);
-    if (PlayerBody* body = _playerBody.Get()) {
-        body->OnCrouch.Unsubscribe(_crouchToken);
-        body->OnStandUp.Unsubscribe(_standUpToken);
-        body->OnFall.Unsubscribe(_fallToken);
-    }
+    _subscriptions.clear();
     Extensions::Async::AsyncExtensions::CancelAndDispose(_token.get());
 }
 

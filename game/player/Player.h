@@ -5,6 +5,7 @@
 // and the inventory's events.
 
 #include <memory>
+#include <vector>
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
@@ -131,7 +132,7 @@ private:
     engine::Ref<engine::Transform> _head;
     std::unique_ptr<engine::CancellationTokenSource> _token;
 
-    engine::EventToken _stepToken{}, _pickupToken{}, _dropToken{}, _crouchToken{}, _standUpToken{}, _fallToken{};
+    std::vector<engine::Subscription> _subscriptions;
     bool _disposed = false;
     bool _locked = true;
     bool _isInDeepWater = false;

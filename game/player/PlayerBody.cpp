@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/content/FieldReaders.h"
+
 namespace MainGame::Character {
 
 void PlayerBody::Describe(engine::Fields<PlayerBody>& f) {
@@ -102,23 +104,14 @@ void PlayerBody::OnEnable() {
     ICrouching* crouching = dynamic_cast<ICrouching*>(_crouching.Get());
     if (!crouching && _movement) crouching = _movement->Crouching();
     if (crouching) {
-        _crouchToken = crouching->OnCrouch.Subscribe([this] { OnCrouch.Invoke(); });
-        _standUpToken = crouching->OnStandUp.Subscribe([this] { OnStandUp.Invoke(); });
+        _subscriptions.push_back(crouching->OnCrouch.Connect([this] { OnCrouch.Invoke(); }));
+        _subscriptions.push_back(crouching->OnStandUp.Connect([this] { OnStandUp.Invoke(); }));
     }
-    if (_movement) _fallToken = _movement->OnFall.Subscribe([this] { OnFall.Invoke(); });
-    _subscribed = true;
+    if (_movement) _subscriptions.push_back(_movement->OnFall.Connect([this] { OnFall.Invoke(); }));
 }
 
 void PlayerBody::OnDisable() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    ICrouching* crouching = dynamic_cast<ICrouching*>(_crouching.Get());
-    if (!crouching && _movement) crouching = _movement->Crouching();
-    if (crouching) {
-        crouching->OnCrouch.Unsubscribe(_crouchToken);
-        crouching->OnStandUp.Unsubscribe(_standUpToken);
-    }
-    if (PlayerMovement* movement = _movement.Get()) movement->OnFall.Unsubscribe(_fallToken);
+    _subscriptions.clear();
 }
 
 }  // namespace MainGame::Character

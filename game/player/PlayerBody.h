@@ -4,6 +4,7 @@
 // crouch, stand-up and fall notifications are re-raised while this component is enabled.
 
 #include <optional>
+#include <vector>
 
 #include "engine/content/Fields.h"
 #include "engine/physics/Rigidbody.h"
@@ -88,10 +89,7 @@ private:
 
     ISmoothFollow* _positionSmoothing = nullptr;  // set by hand (tests); content uses the refs
     ISmoothFollow* _rotationSmoothing = nullptr;
-    engine::EventToken _crouchToken{};
-    engine::EventToken _standUpToken{};
-    engine::EventToken _fallToken{};
-    bool _subscribed = false;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace MainGame::Character

@@ -29,31 +29,22 @@ PlayerInput::PlayerInput(std::shared_ptr<Input::InputSystem> input, std::shared_
       _continuousControl(engine::NotNull(std::move(continuousControl), "continuousControl")),
       _backpack(engine::NotNull(std::move(backpack), "backpack")) {
     using Items::BackpackItemType;
-    _tokens = {
-        _input->OnInteract.Subscribe([this] { Interact(); }),
-        _input->OnDrop.Subscribe([this] { DropItemInput(); }),
-        _input->OnItemAction.Subscribe([this] { ApplyItem(); }),
-        _input->OnCrouch.Subscribe([this] { Crouch(); }),
-        _input->OnPause.Subscribe([this] { OnPause(); }),
-        _input->OnBack.Subscribe([this] { Back(); }),
-        _input->OnTrap.Subscribe([this] { UseBackpackItem(BackpackItemType::StickyTrap); }),
-        _input->OnSpray.Subscribe([this] { UseBackpackItem(BackpackItemType::SleepingSpray); }),
-        _input->OnPetard.Subscribe([this] { UseBackpackItem(BackpackItemType::PetardBox); }),
-    };
-}
-
-PlayerInput::~PlayerInput() {
-    Dispose();
+    _subscriptions.push_back(_input->OnInteract.Connect([this] { Interact(); }));
+    _subscriptions.push_back(_input->OnDrop.Connect([this] { DropItemInput(); }));
+    _subscriptions.push_back(_input->OnItemAction.Connect([this] { ApplyItem(); }));
+    _subscriptions.push_back(_input->OnCrouch.Connect([this] { Crouch(); }));
+    _subscriptions.push_back(_input->OnPause.Connect([this] { OnPause(); }));
+    _subscriptions.push_back(_input->OnBack.Connect([this] { Back(); }));
+    _subscriptions.push_back(
+        _input->OnTrap.Connect([this] { UseBackpackItem(BackpackItemType::StickyTrap); }));
+    _subscriptions.push_back(
+        _input->OnSpray.Connect([this] { UseBackpackItem(BackpackItemType::SleepingSpray); }));
+    _subscriptions.push_back(
+        _input->OnPetard.Connect([this] { UseBackpackItem(BackpackItemType::PetardBox); }));
 }
 
 void PlayerInput::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    engine::Event<>* events[] = {&_input->OnInteract, &_input->OnDrop,  &_input->OnItemAction,
-                                 &_input->OnCrouch,   &_input->OnPause, &_input->OnBack,
-                                 &_input->OnTrap,     &_input->OnSpray, &_input->OnPetard};
-    for (std::size_t i = 0; i < _tokens.size(); ++i) events[i]->Unsubscribe(_tokens[i]);
-    _tokens.clear();
+    _subscriptions.clear();
 }
 
 bool PlayerInput::Paused() const {
@@ -107,35 +98,22 @@ ContinuousUpdater::ContinuousUpdater(std::shared_ptr<ContinuousControl> continuo
     : _continuous(engine::NotNull(std::move(continuous), "continuous")),
       _gameState(engine::NotNull(std::move(gameState), "gameState")),
       _input(engine::NotNull(std::move(input), "input")) {
-    _actionToken = _input->OnItemAction.Subscribe([this] { Action(); });
+    _subscriptions.push_back(_input->OnItemAction.Connect([this] { Action(); }));
     for (auto& interaction : continuousInteractions) {
         if (!interaction) continue;
         IContinuous* raw = interaction.get();
-        Interaction entry{std::move(interaction), {}, {}, {}};
-        entry.enter = raw->OnEnter.Subscribe([this, raw] { _continuous->EnterContinious(*raw); });
-        entry.exit = raw->OnExit.Subscribe([this, raw] { _continuous->ExitContinious(*raw); });
+        _subscriptions.push_back(raw->OnEnter.Connect([this, raw] { _continuous->EnterContinious(*raw); }));
+        _subscriptions.push_back(raw->OnExit.Connect([this, raw] { _continuous->ExitContinious(*raw); }));
         // The record is the interaction's for its whole life (ChangeData rewrites it in place).
         if (const auto permissions = raw->Permessions())
-            entry.changed =
-                permissions->OnChanged.Subscribe([this, raw] { _continuous->PermissionsChanged(*raw); });
-        _continuousInteractions.push_back(std::move(entry));
+            _subscriptions.push_back(
+                permissions->OnChanged.Connect([this, raw] { _continuous->PermissionsChanged(*raw); }));
+        _continuousInteractions.push_back(std::move(interaction));
     }
-}
-
-ContinuousUpdater::~ContinuousUpdater() {
-    Dispose();
 }
 
 void ContinuousUpdater::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    _input->OnItemAction.Unsubscribe(_actionToken);
-    for (Interaction& entry : _continuousInteractions) {
-        entry.continuous->OnEnter.Unsubscribe(entry.enter);
-        entry.continuous->OnExit.Unsubscribe(entry.exit);
-        if (const auto permissions = entry.continuous->Permessions())
-            permissions->OnChanged.Unsubscribe(entry.changed);
-    }
+    _subscriptions.clear();
     _continuousInteractions.clear();
 }
 
@@ -179,23 +157,15 @@ InputMover::InputMover(std::shared_ptr<Input::InputSystem> input, std::shared_pt
       _interactor(engine::NotNull(std::move(interactor), "interactor")),
       _continuousControl(engine::NotNull(std::move(continuousControl), "continuousControl")),
       _currentMovable(_player.get()) {
-    _start = _continuousControl->OnContiniousStart.Subscribe(
-        [this](IPermissive& interaction) { ContiniousStart(interaction); });
-    _end = _continuousControl->OnContiniousEnd.Subscribe([this] { ContiniousEnd(); });
-    _changed = _continuousControl->OnContiniousChanged.Subscribe(
-        [this](IPermissive& interaction) { ContiniousChanged(interaction); });
-}
-
-InputMover::~InputMover() {
-    Dispose();
+    _subscriptions.push_back(_continuousControl->OnContiniousStart.Connect(
+        [this](IPermissive& interaction) { ContiniousStart(interaction); }));
+    _subscriptions.push_back(_continuousControl->OnContiniousEnd.Connect([this] { ContiniousEnd(); }));
+    _subscriptions.push_back(_continuousControl->OnContiniousChanged.Connect(
+        [this](IPermissive& interaction) { ContiniousChanged(interaction); }));
 }
 
 void InputMover::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    _continuousControl->OnContiniousStart.Unsubscribe(_start);
-    _continuousControl->OnContiniousEnd.Unsubscribe(_end);
-    _continuousControl->OnContiniousChanged.Unsubscribe(_changed);
+    _subscriptions.clear();
 }
 
 void InputMover::FixedTick() {

@@ -47,7 +47,6 @@ public:
                 std::shared_ptr<Interaction::Interactor> interactor,
                 std::shared_ptr<ContinuousControl> continuousControl,
                 std::shared_ptr<Items::IBackpack> backpack);
-    ~PlayerInput() override;
     PlayerInput(const PlayerInput&) = delete;
     PlayerInput& operator=(const PlayerInput&) = delete;
 
@@ -69,8 +68,7 @@ private:
     std::shared_ptr<Interaction::Interactor> _interactor;
     std::shared_ptr<ContinuousControl> _continuousControl;
     std::shared_ptr<Items::IBackpack> _backpack;
-    std::vector<engine::EventToken> _tokens;
-    bool _disposed = false;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 // Connects every continuous interaction of the scene to the continuous control and forwards the action
@@ -80,7 +78,6 @@ public:
     ContinuousUpdater(std::shared_ptr<ContinuousControl> continuous, std::shared_ptr<GameState> gameState,
                       std::shared_ptr<Input::InputSystem> input,
                       std::vector<std::shared_ptr<IContinuous>> continuousInteractions);
-    ~ContinuousUpdater() override;
     ContinuousUpdater(const ContinuousUpdater&) = delete;
     ContinuousUpdater& operator=(const ContinuousUpdater&) = delete;
 
@@ -100,17 +97,11 @@ public:
     void Dispose() override;
 
 private:
-    struct Interaction {
-        std::shared_ptr<IContinuous> continuous;
-        engine::EventToken enter{}, exit{}, changed{};
-    };
-
     std::shared_ptr<ContinuousControl> _continuous;
     std::shared_ptr<GameState> _gameState;
     std::shared_ptr<Input::InputSystem> _input;
-    std::vector<Interaction> _continuousInteractions;
-    engine::EventToken _actionToken{};
-    bool _disposed = false;
+    std::vector<std::shared_ptr<IContinuous>> _continuousInteractions;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 // Every physics step sends the movement axes to the player, or while a continuous interaction runs to the
@@ -120,7 +111,6 @@ public:
     InputMover(std::shared_ptr<Input::InputSystem> input, std::shared_ptr<Player> player,
                std::shared_ptr<Interaction::Interactor> interactor,
                std::shared_ptr<ContinuousControl> continuousControl);
-    ~InputMover() override;
     InputMover(const InputMover&) = delete;
     InputMover& operator=(const InputMover&) = delete;
 
@@ -137,8 +127,7 @@ private:
     std::shared_ptr<Interaction::Interactor> _interactor;
     std::shared_ptr<ContinuousControl> _continuousControl;
     IMovable* _currentMovable;
-    engine::EventToken _start{}, _end{}, _changed{};
-    bool _disposed = false;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace MainGame::Character

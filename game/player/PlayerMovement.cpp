@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/FieldReaders.h"
 #include "engine/core/Time.h"
 
 namespace MainGame::Character {
@@ -143,14 +144,13 @@ void PlayerMovement::UpdateVelocity(Vector3& velocity) {
 }
 
 void PlayerMovement::Subscribe() {
-    if (IClimbing* climbing = Climbing()) {
-        _climbingStartToken = climbing->OnClimbingStart.Subscribe([this] { StandUpPose(); });
-    }
+    if (IClimbing* climbing = Climbing())
+        _climbingStart = climbing->OnClimbingStart.Connect([this] { StandUpPose(); });
     if (_pushBody) _pushBody->gameObject().SetActive(true);
 }
 
 void PlayerMovement::Unsubscribe() {
-    if (IClimbing* climbing = Climbing()) climbing->OnClimbingStart.Unsubscribe(_climbingStartToken);
+    _climbingStart.Reset();
     if (_pushBody) _pushBody->gameObject().SetActive(false);
 }
 

@@ -75,7 +75,7 @@ private:
     float _currentVerticalSpeed = 0;
     bool _isJump = false;
 
-    engine::EventToken _climbingStartToken{};
+    engine::Subscription _climbingStart;
 };
 
 }  // namespace MainGame::Character

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "Run.h"
 #include "support/TempFolder.h"
 
@@ -9,6 +12,8 @@ namespace {
 using hush_test::ReadAll;
 using hush_test::RunHush;
 using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 TEST(StartUp, RunsHeadlessAndStops) {
     hush_test::TempDataFolder data;
@@ -37,6 +42,50 @@ TEST(StartUp, RefusesUnknownArguments) {
     auto run = RunHush({"--frobnicate"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_THAT(run.output, HasSubstr("usage: hush"));
+}
+
+struct RefusedStart {
+    std::vector<std::string> args;  // after --data-dir
+    int exitCode;
+    const char* cause;              // the first line, after "hush: "
+};
+
+// A refused start names its cause in one line (a usage error adds the usage), shows no stack, and leaves the
+// saved run as it was; the exception with its stack is in hush.log.
+TEST(StartUp, RefusesBadInputInOneLineBeforeAnythingIsSaved) {
+    hush_test::TempDataFolder data;
+    const std::string folder = data.Path().string();
+    const std::string underAFile = folder + "/state.nq3/x";
+    const RefusedStart cases[] = {
+        {{"--frobnicate"}, 2, "unknown argument --frobnicate"},
+        {{"--frames", "abc"}, 2, "--frames takes a whole number from 0 to 100000000, not abc"},
+        {{"--frames"}, 2, "--frames needs a value"},
+        {{"--platform", "bogus"}, 2, "unknown platform bogus"},
+        {{"--difficulty", "bogus"}, 2, "unknown difficulty bogus"},
+        {{"--data-dir", underAFile}, 1, "Cannot create the data folder"},
+        {{"--script", "Scripts/NoSuch", "--difficulty", "Hard"}, 1, "the script Scripts/NoSuch: "},
+        {{"--script", "Input/Default"}, 1, "the script Input/Default: "},
+    };
+    const std::string saved = "the run saved before";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
+        std::filesystem::remove_all(data.Path());
+        std::filesystem::create_directories(data.Path());
+        { std::ofstream(data.Path() / "state.nq3") << saved; }
+
+        std::vector<std::string> args = {"--data-dir", folder};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto run = RunHush(args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_THAT(run.output, StartsWith("hush: " + std::string(c.cause)));
+        EXPECT_THAT(run.output, Not(HasSubstr("  at "))) << "no stack on standard error";
+        if (c.exitCode == 1) {
+            EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        }
+        EXPECT_EQ(ReadAll(data.Path() / "state.nq3"), saved);
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.json"));
+    }
+    EXPECT_THAT(ReadAll(data.Path() / "hush.log"), HasSubstr("  at ")) << "the last refusal's stack is logged";
 }
 
 }  // namespace

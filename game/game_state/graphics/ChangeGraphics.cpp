@@ -13,17 +13,12 @@ constexpr int kFirstQualityLevel = 2;
 
 ChangeGraphics::ChangeGraphics(std::shared_ptr<GameSettings> gameSettings)
     : _gameSettings(std::move(gameSettings)) {
-    _subscription = _gameSettings->OnGraphicsChanged.Subscribe([this] { UpdateGraphics(); });
+    _subscription = _gameSettings->OnGraphicsChanged.Connect([this] { UpdateGraphics(); });
     UpdateGraphics();
 }
 
-ChangeGraphics::~ChangeGraphics() {
-    Dispose();
-}
-
 void ChangeGraphics::Dispose() {
-    _gameSettings->OnGraphicsChanged.Unsubscribe(_subscription);
-    _subscription = {};
+    _subscription.Reset();
 }
 
 void ChangeGraphics::UpdateGraphics() {

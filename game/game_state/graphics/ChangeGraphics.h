@@ -15,7 +15,6 @@ class ChangeGraphics final : public engine::IDisposable {
 public:
     // Follows the settings from now on, starting with the current level.
     explicit ChangeGraphics(std::shared_ptr<GameSettings> gameSettings);
-    ~ChangeGraphics() override;
     ChangeGraphics(const ChangeGraphics&) = delete;
     ChangeGraphics& operator=(const ChangeGraphics&) = delete;
 
@@ -26,7 +25,7 @@ public:
 
 private:
     std::shared_ptr<GameSettings> _gameSettings;
-    engine::EventToken _subscription;
+    engine::Subscription _subscription;
 };
 
 }  // namespace MainGame

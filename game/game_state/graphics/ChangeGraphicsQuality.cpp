@@ -8,17 +8,12 @@ namespace MainGame::Graphics {
 ChangeGraphicsQuality::ChangeGraphicsQuality(std::shared_ptr<GameSettings> gameSettings,
                                              std::shared_ptr<const VisualSettings> visualSettings)
     : _gameSettings(std::move(gameSettings)), _visualSettings(std::move(visualSettings)) {
-    _subscription = _gameSettings->OnGraphicsChanged.Subscribe([this] { SetGraphics(); });
+    _subscription = _gameSettings->OnGraphicsChanged.Connect([this] { SetGraphics(); });
     SetGraphics();
 }
 
-ChangeGraphicsQuality::~ChangeGraphicsQuality() {
-    Dispose();
-}
-
 void ChangeGraphicsQuality::Dispose() {
-    _gameSettings->OnGraphicsChanged.Unsubscribe(_subscription);
-    _subscription = {};
+    _subscription.Reset();
 }
 
 void ChangeGraphicsQuality::SetGraphics() {

@@ -18,7 +18,6 @@ public:
     // Follows the settings from now on, starting with the current level.
     ChangeGraphicsQuality(std::shared_ptr<GameSettings> gameSettings,
                           std::shared_ptr<const VisualSettings> visualSettings);
-    ~ChangeGraphicsQuality() override;
     ChangeGraphicsQuality(const ChangeGraphicsQuality&) = delete;
     ChangeGraphicsQuality& operator=(const ChangeGraphicsQuality&) = delete;
 
@@ -31,7 +30,7 @@ public:
 private:
     std::shared_ptr<GameSettings> _gameSettings;
     std::shared_ptr<const VisualSettings> _visualSettings;
-    engine::EventToken _subscription;
+    engine::Subscription _subscription;
 };
 
 }  // namespace MainGame::Graphics

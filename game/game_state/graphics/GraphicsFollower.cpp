@@ -5,7 +5,7 @@
 namespace MainGame::Graphics {
 
 void GraphicsFollower::Construct(GameSettings& gameSettings) {
-    Unsubscribe();
+    _subscription.Reset();
     _gameSettings = &gameSettings;
     UpdateGraphics();
     // Injected after it was enabled (a component added at run time): it follows from now on.
@@ -17,21 +17,16 @@ void GraphicsFollower::OnEnable() {
 }
 
 void GraphicsFollower::OnDisable() {
-    Unsubscribe();
+    _subscription.Reset();
 }
 
 void GraphicsFollower::OnDestroy() {
-    Unsubscribe();
+    _subscription.Reset();
 }
 
 void GraphicsFollower::Subscribe() {
     if (!_gameSettings || _subscription) return;
-    _subscription = _gameSettings->OnGraphicsChanged.Subscribe([this] { UpdateGraphics(); });
-}
-
-void GraphicsFollower::Unsubscribe() {
-    if (_gameSettings) _gameSettings->OnGraphicsChanged.Unsubscribe(_subscription);
-    _subscription = {};
+    _subscription = _gameSettings->OnGraphicsChanged.Connect([this] { UpdateGraphics(); });
 }
 
 }  // namespace MainGame::Graphics

@@ -33,9 +33,8 @@ protected:
 
 private:
     void Subscribe();
-    void Unsubscribe();
 
-    engine::EventToken _subscription;
+    engine::Subscription _subscription;
 };
 
 }  // namespace MainGame::Graphics

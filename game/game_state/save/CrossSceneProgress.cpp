@@ -6,18 +6,12 @@ namespace MainGame::Serialization {
 
 CrossSceneProgress::CrossSceneProgress(std::shared_ptr<GeneralSerializationData> generalSerializationData)
     : _generalSerializationData(std::move(generalSerializationData)) {
-    _dataLoaded = _generalSerializationData->OnDataLoaded.Subscribe([this] { Load(); });
+    _dataLoaded = _generalSerializationData->OnDataLoaded.Connect([this] { Load(); });
     if (_generalSerializationData->Loaded()) Load();
 }
 
-CrossSceneProgress::~CrossSceneProgress() {
-    Dispose();
-}
-
 void CrossSceneProgress::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    _generalSerializationData->OnDataLoaded.Unsubscribe(_dataLoaded);
+    _dataLoaded.Reset();
 }
 
 void CrossSceneProgress::Load() {

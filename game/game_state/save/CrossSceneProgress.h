@@ -28,7 +28,6 @@ class CrossSceneProgress final : public IProgressSerializer, public engine::IDis
 public:
     // Loads at once when the store is loaded (it always is) and again whenever it raises OnDataLoaded.
     explicit CrossSceneProgress(std::shared_ptr<GeneralSerializationData> generalSerializationData);
-    ~CrossSceneProgress() override;
     CrossSceneProgress(const CrossSceneProgress&) = delete;
     CrossSceneProgress& operator=(const CrossSceneProgress&) = delete;
 
@@ -69,8 +68,7 @@ public:
 private:
     std::shared_ptr<GeneralSerializationData> _generalSerializationData;
     UntypedRecords _serializedCollection;
-    engine::EventToken _dataLoaded;
-    bool _disposed = false;
+    engine::Subscription _dataLoaded;
 };
 
 }  // namespace MainGame::Serialization

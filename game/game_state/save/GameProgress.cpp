@@ -20,17 +20,13 @@ GameProgress::GameProgress(std::vector<std::shared_ptr<IProgressSerializer>> ser
       _serializers(std::move(serializers)),
       _clearables(std::move(clearables)) {
     if (_generalSerialization->Loaded()) Deserialize();
-    _dataLoaded = _generalSerialization->OnDataLoaded.Subscribe([this] { Deserialize(); });
-    if (_gameEnder) _restart = _gameEnder->OnRestart.Subscribe([this] { Clear(); });
+    _dataLoaded = _generalSerialization->OnDataLoaded.Connect([this] { Deserialize(); });
+    if (_gameEnder) _restart = _gameEnder->OnRestart.Connect([this] { Clear(); });
 }
 
-GameProgress::~GameProgress() { Dispose(); }
-
 void GameProgress::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    _generalSerialization->OnDataLoaded.Unsubscribe(_dataLoaded);
-    if (_gameEnder) _gameEnder->OnRestart.Unsubscribe(_restart);
+    _dataLoaded.Reset();
+    _restart.Reset();
 }
 
 void GameProgress::Deserialize() {

@@ -23,8 +23,6 @@ public:
                  std::vector<std::shared_ptr<IClearable>> clearables,
                  std::shared_ptr<GeneralSerializationData> generalSerialization, std::shared_ptr<GameState> gameState,
                  std::shared_ptr<GameEnder> gameEnder);
-    ~GameProgress() override;
-
     // Loads every progress record in order; the first that fails clears all progress.
     void Deserialize();
     // A checkpoint: every progress record into the store, then the file.
@@ -49,9 +47,8 @@ private:
     std::vector<std::shared_ptr<IClearable>> _clearables;
     bool _canContinue = false;
     bool _savesExists = false;
-    engine::EventToken _dataLoaded;
-    engine::EventToken _restart;
-    bool _disposed = false;
+    engine::Subscription _dataLoaded;
+    engine::Subscription _restart;
 };
 
 }  // namespace MainGame::Serialization

@@ -86,7 +86,7 @@ void ItemsTracking::Connect(const Tracker& tracker) {
     // tracker it is stored in.
     if (!tracker || _connections.contains(tracker.get())) return;
     std::weak_ptr<ItemSceneTransform> weak = tracker;
-    _connections[tracker.get()] = tracker->OnSceneChanged.Subscribe([this, weak](ItemSceneTransform&) {
+    _connections[tracker.get()] = tracker->OnSceneChanged.Connect([this, weak](ItemSceneTransform&) {
         if (auto changed = weak.lock()) InvokeItemChanged(changed);
     });
 }
@@ -94,7 +94,6 @@ void ItemsTracking::Connect(const Tracker& tracker) {
 void ItemsTracking::Disconnect(const Tracker& tracker) {
     const auto found = _connections.find(tracker.get());
     if (found == _connections.end()) return;
-    tracker->OnSceneChanged.Unsubscribe(found->second);
     _connections.erase(found);
 }
 

@@ -84,7 +84,7 @@ private:
 
     std::shared_ptr<const Data::Items::ItemsDataCollection> _collection;
     Registry _itemsPositions;
-    std::unordered_map<const Data::Items::ItemSceneTransform*, engine::EventToken> _connections;
+    std::unordered_map<const Data::Items::ItemSceneTransform*, engine::Subscription> _connections;
 };
 
 }  // namespace MainGame::Serialization

@@ -13,19 +13,13 @@ RefreshSceneStates::RefreshSceneStates(std::shared_ptr<Scenes::SceneTransfer> sc
     : _sceneTransfer(std::move(sceneTransfer)),
       _restore(std::move(restore)),
       _statables(std::move(statables)) {
-    _gameSceneLoading = _sceneTransfer->OnGameSceneLoading.Subscribe([this] { RefreshStates(); });
-    _restoring = _restore->OnRestoring.Subscribe([this](RestoreType type) { Restoring(type); });
-}
-
-RefreshSceneStates::~RefreshSceneStates() {
-    Dispose();
+    _gameSceneLoading = _sceneTransfer->OnGameSceneLoading.Connect([this] { RefreshStates(); });
+    _restoring = _restore->OnRestoring.Connect([this](RestoreType type) { Restoring(type); });
 }
 
 void RefreshSceneStates::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    _sceneTransfer->OnGameSceneLoading.Unsubscribe(_gameSceneLoading);
-    _restore->OnRestoring.Unsubscribe(_restoring);
+    _gameSceneLoading.Reset();
+    _restoring.Reset();
 }
 
 void RefreshSceneStates::Restoring(RestoreType) {

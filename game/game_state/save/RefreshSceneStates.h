@@ -34,7 +34,6 @@ public:
     RefreshSceneStates(std::shared_ptr<Scenes::SceneTransfer> sceneTransfer,
                        std::shared_ptr<IPlayerRestore> restore,
                        std::vector<std::shared_ptr<IRefreshableState>> statables);
-    ~RefreshSceneStates() override;
     RefreshSceneStates(const RefreshSceneStates&) = delete;
     RefreshSceneStates& operator=(const RefreshSceneStates&) = delete;
 
@@ -48,9 +47,8 @@ private:
     std::shared_ptr<Scenes::SceneTransfer> _sceneTransfer;
     std::shared_ptr<IPlayerRestore> _restore;
     std::vector<std::shared_ptr<IRefreshableState>> _statables;
-    engine::EventToken _gameSceneLoading;
-    engine::EventToken _restoring;
-    bool _disposed = false;
+    engine::Subscription _gameSceneLoading;
+    engine::Subscription _restoring;
 };
 
 }  // namespace MainGame::Serialization

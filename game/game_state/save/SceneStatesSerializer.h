@@ -49,9 +49,8 @@ public:
         : _gameEnder(std::move(gameEnder)), _serializer(std::move(serializer)) {
         _statables.reserve(statables.size());
         for (ISerializeState<T>* statable : statables) _statables.emplace_back(statable);
-        _restart = _gameEnder->OnRestart.Subscribe([this] { Dispose(); });
+        _restart = _gameEnder->OnRestart.Connect([this] { Dispose(); });
     }
-    ~SceneStatesSerializer() override { Dispose(); }
     SceneStatesSerializer(const SceneStatesSerializer&) = delete;
     SceneStatesSerializer& operator=(const SceneStatesSerializer&) = delete;
 
@@ -64,7 +63,7 @@ public:
     void Dispose() override {
         if (_disposed) return;
         _disposed = true;
-        _gameEnder->OnRestart.Unsubscribe(_restart);
+        _restart.Reset();
     }
     [[nodiscard]] bool Disposed() const { return _disposed; }
 
@@ -134,7 +133,7 @@ private:
     std::shared_ptr<GameEnder> _gameEnder;
     std::shared_ptr<IStateCollector> _serializer;
     std::vector<Statable> _statables;
-    engine::EventToken _restart;
+    engine::Subscription _restart;
     bool _disposed = false;
 };
 

@@ -11,18 +11,17 @@ namespace Extensions::Event {
 
 class HintEntitySubscribtion final : public MainGame::Events::ISubscription {
 public:
-    // `entity` must outlive the subscription or be unsubscribed before it goes.
     HintEntitySubscribtion(MainGame::Hints::IHintEntity& entity,
                            std::function<void(MainGame::Interaction::IInteractable&)> action)
-        : _entity(entity), _action(std::move(action)) {
-        _token = _entity.OnComplete().Subscribe([this](MainGame::Interaction::IInteractable& x) { _action(x); });
+        : _action(std::move(action)) {
+        _subscription =
+            entity.OnComplete().Connect([this](MainGame::Interaction::IInteractable& x) { _action(x); });
     }
-    void Unsubscribe() override { _entity.OnComplete().Unsubscribe(_token); }
+    void Unsubscribe() override { _subscription.Reset(); }
 
 private:
-    MainGame::Hints::IHintEntity& _entity;
     std::function<void(MainGame::Interaction::IInteractable&)> _action;
-    engine::EventToken _token;
+    engine::Subscription _subscription;
 };
 
 }  // namespace Extensions::Event

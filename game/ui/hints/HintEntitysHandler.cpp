@@ -15,8 +15,8 @@ HintEntitysHandler::HintEntitysHandler(std::shared_ptr<Scenes::SceneTransfer> sc
         subscriptions.Add(std::make_shared<Extensions::Event::HintEntitySubscribtion>(
             *entity, [this](Interaction::IInteractable& x) { Complete(x); }));
     }
-    if (_sceneTransfer) _loading = _sceneTransfer->OnSceneLoading.Subscribe([this] { _isExiting = true; });
-    if (_itemsSpawner) _despawn = _itemsSpawner->OnDespawn.Subscribe([this](Items::Item& item) { Complete(item); });
+    if (_sceneTransfer) _loading = _sceneTransfer->OnSceneLoading.Connect([this] { _isExiting = true; });
+    if (_itemsSpawner) _despawn = _itemsSpawner->OnDespawn.Connect([this](Items::Item& item) { Complete(item); });
 }
 
 HintEntitysHandler::~HintEntitysHandler() { Dispose(); }
@@ -25,8 +25,8 @@ void HintEntitysHandler::Dispose() {
     if (_disposed) return;
     _disposed = true;
     subscriptions.UnsubscribeAll();
-    if (_sceneTransfer) _sceneTransfer->OnSceneLoading.Unsubscribe(_loading);
-    if (_itemsSpawner) _itemsSpawner->OnDespawn.Unsubscribe(_despawn);
+    _loading.Reset();
+    _despawn.Reset();
 }
 
 void HintEntitysHandler::Complete(Interaction::IInteractable& interactable) {

@@ -46,7 +46,7 @@ private:
     std::shared_ptr<ISpawner<Items::Item>> _itemsSpawner;
     std::vector<std::shared_ptr<Hints::IHintEntity>> _entitys;
     Events::Subscriptions subscriptions;
-    engine::EventToken _loading{}, _despawn{};
+    engine::Subscription _loading, _despawn;
     bool _isExiting = false;
     bool _disposed = false;
 };

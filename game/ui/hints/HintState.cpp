@@ -32,20 +32,13 @@ LinksHintState::LinksHintState(std::shared_ptr<Hints::HintState> state,
                                std::vector<std::shared_ptr<Hints::HintState>> links)
     : _state(std::move(state)), _links(std::move(links)) {
     for (const auto& link : _links)
-        _linkTokens.push_back(link->OnHintCompleted().Subscribe([this] { TryComplete(); }));
-    _visualizationToken = _state->OnVisualizationChanged().Subscribe(
-        [this](IHintState&) { _onVisualizationChanged.Invoke(*this); });
-}
-
-LinksHintState::~LinksHintState() {
-    Dispose();
+        _subscriptions.push_back(link->OnHintCompleted().Connect([this] { TryComplete(); }));
+    _subscriptions.push_back(_state->OnVisualizationChanged().Connect(
+        [this](IHintState&) { _onVisualizationChanged.Invoke(*this); }));
 }
 
 void LinksHintState::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    for (std::size_t i = 0; i < _links.size(); ++i) _links[i]->OnHintCompleted().Unsubscribe(_linkTokens[i]);
-    _state->OnVisualizationChanged().Unsubscribe(_visualizationToken);
+    _subscriptions.clear();
 }
 
 void LinksHintState::TryComplete() {

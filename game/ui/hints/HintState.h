@@ -78,7 +78,6 @@ class LinksHintState final : public IHintState {
 public:
     LinksHintState(std::shared_ptr<Hints::HintState> state,
                    std::vector<std::shared_ptr<Hints::HintState>> links);
-    ~LinksHintState() override;
     LinksHintState(const LinksHintState&) = delete;
     LinksHintState& operator=(const LinksHintState&) = delete;
 
@@ -106,9 +105,7 @@ private:
     engine::Event<IHintState&> _onVisualizationChanged;
     std::shared_ptr<Hints::HintState> _state;
     std::vector<std::shared_ptr<Hints::HintState>> _links;
-    std::vector<engine::EventToken> _linkTokens;
-    engine::EventToken _visualizationToken;
-    bool _disposed = false;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace MainGame::Hints

@@ -14,12 +14,8 @@ HintsSystem::HintsSystem(std::shared_ptr<Serialization::HintsSerializer> hintsSe
     _openHintsCount = engine::Preferences::Instance().GetInt(OpenHintsCount, 0);
 }
 
-HintsSystem::~HintsSystem() {
-    Dispose();
-}
-
 void HintsSystem::Dispose() {
-    Unsubscribe();
+    _subscriptions.clear();
 }
 
 std::string HintsSystem::GetSerializedData() {
@@ -32,7 +28,7 @@ std::string HintsSystem::GetSerializedData() {
 }
 
 bool HintsSystem::TryDeserialize(const std::optional<std::string>& json) {
-    Unsubscribe();
+    _subscriptions.clear();
     _openHintsCount = engine::Preferences::Instance().GetInt(OpenHintsCount, 0);
     OnHintsCountUpdate.Invoke(_openHintsCount);
 
@@ -57,22 +53,16 @@ void HintsSystem::Clear() {
 }
 
 void HintsSystem::ClearTemporary() {
-    Unsubscribe();
+    _subscriptions.clear();
     _hints = _hintsSerializer->CreateHints(_dataSet->GetHints());
     Subscribe();
 }
 
 void HintsSystem::Subscribe() {
     for (const auto& [id, hint] : _hints) {
-        auto token = hint->OnVisualizationChanged().Subscribe(
-            [this](IHintState& state) { OnHintUpdated.Invoke(state); });
-        _subscriptions.emplace_back(hint, token);
+        _subscriptions.push_back(hint->OnVisualizationChanged().Connect(
+            [this](IHintState& state) { OnHintUpdated.Invoke(state); }));
     }
-}
-
-void HintsSystem::Unsubscribe() {
-    for (auto& [hint, token] : _subscriptions) hint->OnVisualizationChanged().Unsubscribe(token);
-    _subscriptions.clear();
 }
 
 void HintsSystem::StoreOpenHintsCount(int count) {

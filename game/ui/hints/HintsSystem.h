@@ -30,7 +30,6 @@ public:
     HintsSystem(std::shared_ptr<Serialization::HintsSerializer> hintsSerializer,
                 std::shared_ptr<const Data::Hints::HintDataSet> dataSet,
                 std::shared_ptr<const PlatformSettings> platformSettings);
-    ~HintsSystem() override;
 
     [[nodiscard]] std::string Id() const override { return "Hints"; }
     // Also stores the opened-parts count in the preferences.
@@ -63,16 +62,15 @@ public:
 private:
     void ClearTemporary();
     void Subscribe();
-    void Unsubscribe();
     void StoreOpenHintsCount(int count);
     [[nodiscard]] std::shared_ptr<LinksHintState> Find(const std::string& id) const;
 
     std::shared_ptr<Serialization::HintsSerializer> _hintsSerializer;
     std::shared_ptr<const Data::Hints::HintDataSet> _dataSet;
     std::shared_ptr<const PlatformSettings> _platformSettings;
-    std::vector<std::pair<std::shared_ptr<LinksHintState>, engine::EventToken>> _subscriptions;
     int _openHintsCount = 0;
     Serialization::HintsSerializer::HintsDictionary _hints;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace MainGame::Hints

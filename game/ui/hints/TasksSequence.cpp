@@ -13,18 +13,12 @@ TasksSequence::TasksSequence(std::shared_ptr<const TaskHintFactory> factory,
                              std::shared_ptr<HintsSystem> hintsSystem,
                              std::vector<std::shared_ptr<const TaskData>> configs)
     : _factory(std::move(factory)), _hintsSystem(std::move(hintsSystem)), _configs(std::move(configs)) {
-    _hintDone = _hintsSystem->OnHintDone.Subscribe([this](IHintState&) { OnHintDone(); });
-}
-
-TasksSequence::~TasksSequence() {
-    Dispose();
+    _hintDone = _hintsSystem->OnHintDone.Connect([this](IHintState&) { OnHintDone(); });
 }
 
 void TasksSequence::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
     RemoveNodes();
-    _hintsSystem->OnHintDone.Unsubscribe(_hintDone);
+    _hintDone.Reset();
 }
 
 std::string TasksSequence::GetSerializedData() {
@@ -59,19 +53,13 @@ void TasksSequence::Clear() {
 
 void TasksSequence::AddNode(std::shared_ptr<TaskHintNode> node) {
     TaskHintNode* raw = node.get();
-    NodeSubscription subscription{node, {}, {}};
-    subscription.completed = node->OnCompleted.Subscribe([this, raw] { OnTaskNodeCompleted(*raw); });
-    subscription.subTaskChanged = node->OnSubTaskChanged.Subscribe([this, raw] { OnSubTaskCompleted(*raw); });
-    _subscriptions.push_back(std::move(subscription));
+    _nodeSubscriptions.push_back(node->OnCompleted.Connect([this, raw] { OnTaskNodeCompleted(*raw); }));
+    _nodeSubscriptions.push_back(node->OnSubTaskChanged.Connect([this, raw] { OnSubTaskCompleted(*raw); }));
     _tasks.push_back(std::move(node));
 }
 
 void TasksSequence::RemoveNodes() {
-    for (auto& subscription : _subscriptions) {
-        subscription.node->OnCompleted.Unsubscribe(subscription.completed);
-        subscription.node->OnSubTaskChanged.Unsubscribe(subscription.subTaskChanged);
-    }
-    _subscriptions.clear();
+    _nodeSubscriptions.clear();
     _tasks.clear();
 }
 

@@ -22,7 +22,6 @@ class TasksSequence final : public Serialization::IProgressSerializer, public en
 public:
     TasksSequence(std::shared_ptr<const TaskHintFactory> factory, std::shared_ptr<HintsSystem> hintsSystem,
                   std::vector<std::shared_ptr<const TaskData>> configs);
-    ~TasksSequence() override;
 
     [[nodiscard]] std::string Id() const override { return "CurrentTask"; }
     // Every sub-task of every task, in order.
@@ -44,12 +43,6 @@ public:
     engine::Event<> OnTaskChanged;
 
 private:
-    struct NodeSubscription {
-        std::shared_ptr<TaskHintNode> node;
-        engine::EventToken completed;
-        engine::EventToken subTaskChanged;
-    };
-
     void AddNode(std::shared_ptr<TaskHintNode> node);
     void RemoveNodes();
     void UpdateIndex();
@@ -60,12 +53,11 @@ private:
     std::shared_ptr<const TaskHintFactory> _factory;
     std::shared_ptr<HintsSystem> _hintsSystem;
     std::vector<std::shared_ptr<const TaskData>> _configs;
-    engine::EventToken _hintDone;
-    std::vector<NodeSubscription> _subscriptions;
+    engine::Subscription _hintDone;
     std::vector<std::shared_ptr<TaskHintNode>> _tasks;
+    std::vector<engine::Subscription> _nodeSubscriptions;
     int _currentTaskIndex = 0;
     bool _currentTaskOpened = false;
-    bool _disposed = false;
 };
 
 }  // namespace MainGame::Hints

@@ -11,15 +11,11 @@ MainGameOptions::MainGameOptions(std::shared_ptr<MainGame::GameSettings> gameSet
                                  MainGame::UI::SelectGraphics* graphics)
     : _gameSettings(std::move(gameSettings)), _difficulty(difficulty), _graphics(graphics) {
     if (_difficulty)
-        _difficultySubscription =
-            _difficulty->OnLabelClicked.Subscribe([this](MainGame::Difficulty d) { ChangeDifficulty(d); });
+        _subscriptions.push_back(
+            _difficulty->OnLabelClicked.Connect([this](MainGame::Difficulty d) { ChangeDifficulty(d); }));
     if (_graphics)
-        _graphicsSubscription = _graphics->OnLabelClicked.Subscribe(
-            [this](MainGame::Graphics::GraphicsLevel g) { ChangeGraphics(g); });
-}
-
-MainGameOptions::~MainGameOptions() {
-    Dispose();
+        _subscriptions.push_back(_graphics->OnLabelClicked.Connect(
+            [this](MainGame::Graphics::GraphicsLevel g) { ChangeGraphics(g); }));
 }
 
 void MainGameOptions::Initialize() {
@@ -39,10 +35,7 @@ void MainGameOptions::ChangeGraphics(MainGame::Graphics::GraphicsLevel graphicsL
 
 // A selector destroyed with its scene before the scene's services are disposed has taken its handlers along.
 void MainGameOptions::Dispose() {
-    if (_difficulty) _difficulty->OnLabelClicked.Unsubscribe(_difficultySubscription);
-    if (_graphics) _graphics->OnLabelClicked.Unsubscribe(_graphicsSubscription);
-    _difficultySubscription = {};
-    _graphicsSubscription = {};
+    _subscriptions.clear();
 }
 
 }  // namespace CompositeRoot

@@ -4,6 +4,7 @@
 // echo of showing the stored choice) are not applied.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
@@ -24,7 +25,6 @@ public:
     // Either selector may be absent (null).
     MainGameOptions(std::shared_ptr<MainGame::GameSettings> gameSettings,
                     MainGame::UI::SelectDifficulty* difficulty, MainGame::UI::SelectGraphics* graphics);
-    ~MainGameOptions() override;
     MainGameOptions(const MainGameOptions&) = delete;
     MainGameOptions& operator=(const MainGameOptions&) = delete;
 
@@ -39,9 +39,8 @@ private:
     std::shared_ptr<MainGame::GameSettings> _gameSettings;
     engine::Ref<MainGame::UI::SelectDifficulty> _difficulty;
     engine::Ref<MainGame::UI::SelectGraphics> _graphics;
-    engine::EventToken _difficultySubscription;
-    engine::EventToken _graphicsSubscription;
     bool _isInitialized = false;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace CompositeRoot

@@ -71,18 +71,13 @@ SecondaryOptions::Setter::Setter(std::shared_ptr<SecondaryOptions> options, Slid
     if (_sensitivity) _sensitivity->SetValue(_options->Sensitive());
     if (_vibration) _vibration->SetIsOn(_options->Vibration());
 
-    if (_sound) _soundSubscription = _sound->OnChangingEnd.Subscribe([this] { ChangeSound(); });
-    if (_music) _musicSubscription = _music->OnChangingEnd.Subscribe([this] { ChangeMusic(); });
+    if (_sound) _subscriptions.push_back(_sound->OnChangingEnd.Connect([this] { ChangeSound(); }));
+    if (_music) _subscriptions.push_back(_music->OnChangingEnd.Connect([this] { ChangeMusic(); }));
     if (_sensitivity)
-        _sensitivitySubscription = _sensitivity->OnChangingEnd.Subscribe([this] { ChangeSensitivity(); });
-    if (_opacity) _opacitySubscription = _opacity->OnChangingEnd.Subscribe([this] { ChangeOpacity(); });
+        _subscriptions.push_back(_sensitivity->OnChangingEnd.Connect([this] { ChangeSensitivity(); }));
+    if (_opacity) _subscriptions.push_back(_opacity->OnChangingEnd.Connect([this] { ChangeOpacity(); }));
     if (_vibration)
-        _vibrationSubscription =
-            _vibration->onValueChanged.Subscribe([this](bool on) { ChangeVibration(on); });
-}
-
-SecondaryOptions::Setter::~Setter() {
-    Dispose();
+        _subscriptions.push_back(_vibration->onValueChanged.Connect([this](bool on) { ChangeVibration(on); }));
 }
 
 void SecondaryOptions::Setter::Initialize() {
@@ -92,13 +87,7 @@ void SecondaryOptions::Setter::Initialize() {
 
 // Controls destroyed with their scene have taken their handlers along.
 void SecondaryOptions::Setter::Dispose() {
-    if (_sound) _sound->OnChangingEnd.Unsubscribe(_soundSubscription);
-    if (_music) _music->OnChangingEnd.Unsubscribe(_musicSubscription);
-    if (_sensitivity) _sensitivity->OnChangingEnd.Unsubscribe(_sensitivitySubscription);
-    if (_opacity) _opacity->OnChangingEnd.Unsubscribe(_opacitySubscription);
-    if (_vibration) _vibration->onValueChanged.Unsubscribe(_vibrationSubscription);
-    _soundSubscription = _musicSubscription = _sensitivitySubscription = _opacitySubscription =
-        _vibrationSubscription = {};
+    _subscriptions.clear();
 }
 
 void SecondaryOptions::Setter::ChangeSound() {

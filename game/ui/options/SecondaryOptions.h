@@ -6,6 +6,7 @@
 // int, on only when it is 1; default 1).
 
 #include <memory>
+#include <vector>
 #include <string_view>
 
 #include "engine/core/Event.h"
@@ -81,7 +82,6 @@ public:
     // Shows the stored opacity, sensitivity and vibration on their controls, then subscribes to them.
     Setter(std::shared_ptr<SecondaryOptions> options, Slider* sound, Slider* music, Slider* sensitivity,
            Slider* opacity, engine::Toggle* vibration);
-    ~Setter() override;
     Setter(const Setter&) = delete;
     Setter& operator=(const Setter&) = delete;
 
@@ -108,11 +108,7 @@ private:
     engine::Ref<Slider> _sensitivity;
     engine::Ref<Slider> _opacity;
     engine::Ref<engine::Toggle> _vibration;
-    engine::EventToken _soundSubscription;
-    engine::EventToken _musicSubscription;
-    engine::EventToken _sensitivitySubscription;
-    engine::EventToken _opacitySubscription;
-    engine::EventToken _vibrationSubscription;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace CompositeRoot

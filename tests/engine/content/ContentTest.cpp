@@ -200,6 +200,8 @@ TEST_F(ContentTest, AssetsAndTemplatesAreReadOnceAndSharedUntilTheRootChanges) {
 
 TEST_F(ContentTest, SceneFileBuildsItsRootsWithRefsAcrossThem) {
     const std::size_t before = static_cast<std::size_t>(scene.rootCount());
+    Content::CheckScene("test/Room");
+    EXPECT_EQ(static_cast<std::size_t>(scene.rootCount()), before) << "a check builds nothing";
     const auto roots = Content::LoadSceneInto("test/Room", scene, &container);
     ASSERT_EQ(roots.size(), 2u);
     EXPECT_EQ(static_cast<std::size_t>(scene.rootCount()), before + 2);
@@ -286,18 +288,23 @@ TEST_F(ContentTest, BrokenContentNamesTheFileAndThePlaceInIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const std::string kind = c.kind;
-        try {
-            if (kind == "template") {
-                (void)Content::LoadTemplate(c.path);
-            } else if (kind == "asset") {
-                (void)Content::LoadAsset<DoorSettings>(c.path);
-            } else {
-                (void)Content::LoadSceneInto(c.path, scene);
+        auto expectError = [&](const auto& read) {
+            try {
+                read();
+                ADD_FAILURE() << "no error";
+            } catch (const InvalidDataException& error) {
+                EXPECT_THAT(error.what(), HasSubstr(std::string("tests/content/") + c.message));
+                EXPECT_THAT(error.what(), HasSubstr(c.inner));
             }
-            ADD_FAILURE() << "no error";
-        } catch (const InvalidDataException& error) {
-            EXPECT_THAT(error.what(), HasSubstr(std::string("tests/content/") + c.message));
-            EXPECT_THAT(error.what(), HasSubstr(c.inner));
+        };
+        if (kind == "template") {
+            expectError([&] { (void)Content::LoadTemplate(c.path); });
+        } else if (kind == "asset") {
+            expectError([&] { (void)Content::LoadAsset<DoorSettings>(c.path); });
+        } else {
+            // The check a start makes before the first scene loads finds what the load would.
+            expectError([&] { Content::CheckScene(c.path); });
+            expectError([&] { (void)Content::LoadSceneInto(c.path, scene); });
         }
     }
     EXPECT_EQ(scene.rootCount(), 0);  // a scene that fails half-built leaves nothing behind

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,69 @@ TEST(Event, InvokeWorksOnASnapshotInSubscriptionOrder) {
     EXPECT_THAT(calls, ElementsAre("first 2", "late 2"));
     event.Unsubscribe(second);  // unknown now: nothing happens
     EXPECT_EQ(event.Count(), 3u);
+}
+
+TEST(Event, ConnectedHandleUnsubscribesWhenDestroyedResetOrMovedOver) {
+    Event<> event;
+    int calls = 0;
+    const EventToken other = event.Subscribe([&] { calls += 100; });
+    {
+        const Subscription scoped = event.Connect([&] { ++calls; });
+        event.Invoke();
+    }
+    event.Invoke();
+    EXPECT_EQ(calls, 201);
+
+    Subscription first = event.Connect([&] { ++calls; });
+    first.Reset();
+    first.Reset();  // a second reset does nothing
+    EXPECT_FALSE(first);
+    first = event.Connect([&] { ++calls; });
+    first = event.Connect([&] { calls += 10; });  // the handle it replaces is unsubscribed
+    EXPECT_EQ(event.Count(), 2u);
+    event.Unsubscribe(other);
+    calls = 0;
+    event.Invoke();
+    EXPECT_EQ(calls, 10);
+}
+
+TEST(Event, MovedHandleOwnsTheSubscriptionAlone) {
+    Event<> event;
+    std::vector<Subscription> handles;
+    Subscription moved = event.Connect([] {});
+    {
+        Subscription source = event.Connect([] {});
+        moved = std::move(source);  // drops the first, takes the second
+        EXPECT_FALSE(source);
+    }
+    EXPECT_EQ(event.Count(), 1u);  // the moved-from handle left it alone
+    handles.push_back(std::move(moved));
+    handles.reserve(16);  // the vector moves its elements
+    EXPECT_EQ(event.Count(), 1u);
+    handles.clear();
+    EXPECT_TRUE(event.Empty());
+}
+
+TEST(Event, HandleOutlivingItsEventDoesNothing) {
+    auto event = std::make_unique<Event<int>>();
+    Subscription handle = event->Connect([](int) {});
+    event.reset();
+    EXPECT_TRUE(handle);
+    handle.Reset();  // the sanitizer build checks that nothing freed is touched
+}
+
+TEST(Event, ResetDuringAnInvokeKeepsThatInvoke) {
+    Event<> event;
+    std::vector<std::string> calls;
+    Subscription second;
+    const Subscription first = event.Connect([&] {
+        calls.push_back("first");
+        second.Reset();
+    });
+    second = event.Connect([&] { calls.push_back("second"); });
+    event.Invoke();
+    event.Invoke();
+    EXPECT_THAT(calls, ElementsAre("first", "second", "first"));
 }
 
 TEST(Random, SeededDrawsRepeatAndKeepTheirBounds) {

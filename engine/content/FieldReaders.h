@@ -1,0 +1,233 @@
+#pragma once
+// The readers behind the editor fields of Fields.h: the code that each listed field generates. Included by
+// the files that register or read content (Content.h), not by the components' headers.
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "engine/content/Fields.h"
+#include "engine/di/Resolver.h"
+#include "engine/json/JsonValue.h"
+#include "engine/json/RecordCodec.h"
+
+namespace engine {
+
+namespace content_detail {
+
+template <class>
+struct IsRef : std::false_type {};
+template <class X>
+struct IsRef<engine::Ref<X>> : std::true_type {
+    using Target = X;
+};
+
+template <class>
+struct IsAssetPtr : std::false_type {};
+template <class A>
+struct IsAssetPtr<std::shared_ptr<const A>> : std::true_type {
+    using Asset = A;
+};
+
+template <class>
+struct IsVector : std::false_type {};
+template <class E, class Alloc>
+struct IsVector<std::vector<E, Alloc>> : std::true_type {
+    using Element = E;
+};
+
+template <class M>
+constexpr bool RefLike() {
+    if constexpr (IsVector<M>::value) return IsRef<typename IsVector<M>::Element>::value;
+    return IsRef<M>::value;
+}
+template <class M>
+constexpr bool AssetLike() {
+    if constexpr (IsVector<M>::value) return IsAssetPtr<typename IsVector<M>::Element>::value;
+    return IsAssetPtr<M>::value;
+}
+
+template <class M>
+constexpr bool IsMath() {
+    return std::is_same_v<M, Vector2> || std::is_same_v<M, Vector3> || std::is_same_v<M, Vector4> ||
+           std::is_same_v<M, Quaternion> || std::is_same_v<M, Color>;
+}
+
+// Types this layer reads itself; everything else goes to engine/json.
+template <class M>
+constexpr bool OwnKind() {
+    if constexpr (IsVector<M>::value) {
+        return OwnKind<typename IsVector<M>::Element>();
+    } else {
+        return IsRef<M>::value || IsAssetPtr<M>::value || ContentDescribed<M> || IsMath<M>() ||
+               std::is_same_v<M, Sprite> || std::is_same_v<M, SceneReference>;
+    }
+}
+
+// Reads `count` numbers from an array of `count` (or, when `optionalLast`, one fewer) into `out`.
+// Returns how many were read.
+std::size_t ReadFloats(const JsonValue& in, float* out, std::size_t count, bool optionalLast, FieldReader& r);
+Quaternion ReadQuaternion(const JsonValue& in, FieldReader& r);
+
+// True for null and "": an empty ref or asset.
+inline bool IsEmptyName(const JsonValue& in) {
+    return in.is_null() || (in.is_string() && in.get_ref<const std::string&>().empty());
+}
+
+template <class M>
+void ReadMember(M& value, const JsonValue& in, FieldReader& r);
+
+// Reads the members of the object `in` into `owner` (scratch copies when null). Members named in `skip`
+// belong to the caller; any other member the type does not list is an error naming `typeName`.
+template <class T>
+void ReadObjectFields(T* owner, const JsonValue& in, FieldReader& r, std::string_view typeName,
+                      std::initializer_list<std::string_view> skip = {}) {
+    if (!in.is_object()) r.Mismatch("an object", in);
+    const Fields<T>& fields = Fields<T>::Of();
+    for (const auto& [key, member] : in.items()) {
+        bool skipped = false;
+        for (const auto name : skip) skipped = skipped || key == name;
+        if (skipped) continue;
+        const auto* entry = fields.Find(key);
+        r.Path().PushMember(entry ? std::string_view(entry->name) : std::string_view(key));
+        if (!entry) r.Fail("unknown field of " + std::string(typeName));
+        entry->read(owner, member, r);
+        r.Path().Pop();
+    }
+}
+
+template <class M>
+void ReadMember(M& value, const JsonValue& in, FieldReader& r) {
+    if constexpr (IsRef<M>::value) {
+        using X = typename IsRef<M>::Target;
+        value.Reset();
+        if (IsEmptyName(in)) return;
+        if (!in.is_string()) r.Mismatch("a reference (an object's path in the file)", in);
+        r.AddRef(in.get_ref<const std::string&>(), TypeDisplayName(typeid(X)),
+                 [&value](GameObject& object, Component* component) {
+                     X* found = nullptr;
+                     if (component) {
+                         found = dynamic_cast<X*>(component);
+                     } else {
+                         Object* asObject = &object;
+                         found = dynamic_cast<X*>(asObject);
+                         if (!found) found = object.GetComponent<X>();
+                     }
+                     value = found;
+                     return found != nullptr;
+                 });
+    } else if constexpr (IsAssetPtr<M>::value) {
+        using A = typename IsAssetPtr<M>::Asset;
+        value.reset();
+        if (IsEmptyName(in)) return;
+        if (!in.is_string()) r.Mismatch("a resources path", in);
+        const auto& path = in.get_ref<const std::string&>();
+        if constexpr (std::is_same_v<A, ObjectTemplate>) {
+            value = r.LoadTemplate(path);
+        } else {
+            value = std::static_pointer_cast<const A>(r.LoadAsset(path, typeid(A)));
+        }
+    } else if constexpr (IsVector<M>::value && OwnKind<M>()) {
+        value.clear();
+        if (in.is_null()) return;
+        if (!in.is_array()) r.Mismatch("an array", in);
+        // Sized first: a ref element keeps its address until the refs are assigned.
+        value.resize(in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            r.Path().PushIndex(i);
+            ReadMember(value[i], in[i], r);
+            r.Path().Pop();
+        }
+    } else if constexpr (ContentDescribed<M>) {
+        if (in.is_null()) return;
+        ReadObjectFields<M>(&value, in, r, TypeDisplayName(typeid(M)));
+    } else if constexpr (std::is_same_v<M, Vector2> || std::is_same_v<M, Vector3> ||
+                         std::is_same_v<M, Vector4>) {
+        ReadFloats(in, &value[0], static_cast<std::size_t>(M::length()), false, r);
+    } else if constexpr (std::is_same_v<M, Quaternion>) {
+        value = ReadQuaternion(in, r);
+    } else if constexpr (std::is_same_v<M, Color>) {
+        float rgba[4] = {0, 0, 0, 1};
+        ReadFloats(in, rgba, 4, true, r);
+        value = Color{rgba[0], rgba[1], rgba[2], rgba[3]};
+    } else if constexpr (std::is_same_v<M, Sprite>) {
+        if (in.is_null()) {
+            value = Sprite{};
+            return;
+        }
+        if (!in.is_string()) r.Mismatch("a sprite name", in);
+        value = Sprite{in.get<std::string>()};
+    } else if constexpr (std::is_same_v<M, SceneReference>) {
+        value = SceneReference{};
+        if (IsEmptyName(in)) return;
+        if (!in.is_string()) r.Mismatch("a scene path", in);
+        value = r.ReadScene(in.get<std::string>());
+    } else {
+        try {
+            json::ReadValue(in, value, json::Style{}, r.Path());
+        } catch (const JsonException& error) {
+            r.Rethrow(error);
+        }
+    }
+}
+
+}  // namespace content_detail
+
+template <class T>
+template <class M, class C>
+Fields<T>& Fields<T>::Add(std::string_view name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>, "the field must be a member of the type or of its base");
+    static_assert(!std::is_function_v<M>, "a field is a data member, not a method");
+    AddEntry(Entry{std::string(name), [member](T* owner, const JsonValue& in, FieldReader& reader) {
+                       if (owner) {
+                           content_detail::ReadMember(owner->*member, in, reader);
+                       } else {
+                           M scratch{};
+                           content_detail::ReadMember(scratch, in, reader);
+                       }
+                   }});
+    return *this;
+}
+
+template <class T>
+template <class M, class C>
+Fields<T>& Fields<T>::Field(std::string_view name, M C::*member) {
+    static_assert(!content_detail::RefLike<M>(), "a reference field is listed with Ref");
+    static_assert(!content_detail::AssetLike<M>(), "an asset field is listed with Asset");
+    return Add(name, member);
+}
+
+template <class T>
+template <class M, class C>
+Fields<T>& Fields<T>::Ref(std::string_view name, M C::*member) {
+    static_assert(content_detail::RefLike<M>(), "Ref takes an engine::Ref<X> or std::vector<engine::Ref<X>>");
+    return Add(name, member);
+}
+
+template <class T>
+template <class M, class C>
+Fields<T>& Fields<T>::Asset(std::string_view name, M C::*member) {
+    static_assert(content_detail::AssetLike<M>(),
+                  "Asset takes a std::shared_ptr<const A> or a std::vector of them (assets are read-only)");
+    return Add(name, member);
+}
+
+template <class T>
+template <class B>
+Fields<T>& Fields<T>::Base() {
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base<B> needs a base class of the type");
+    for (const auto& entry : Fields<B>::Of().Entries()) {
+        AddEntry(Entry{entry.name, [read = entry.read](T* owner, const JsonValue& in, FieldReader& reader) {
+                           read(owner, in, reader);
+                       }});
+    }
+    return *this;
+}
+
+}  // namespace engine
