@@ -7,47 +7,26 @@
 #include "engine/content/Content.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "game/core/EntityData.h"
-#include "game/core/PlatformSettings.h"
-#include "game/game_state/data/AntagonistEyesData.h"
-#include "game/game_state/data/CameraSettings.h"
-#include "game/game_state/data/GraphicsData.h"
-#include "game/game_state/data/GraphicsSettings.h"
-#include "game/game_state/data/ItemsDataCollection.h"
-#include "game/game_state/data/PhraseData.h"
-#include "game/game_state/data/PlayerDataInstaller.h"
-#include "game/game_state/data/ScenesDataInstaller.h"
 #include "engine/input/InputMapping.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "game/player/InputSettings.h"
-#include "game/interaction/InteractionContent.h"
-#include "game/player/MovementContent.h"
-#include "game/player/PlayerContent.h"
-#include "game/game_state/data/DifficultyData.h"
-#include "game/game_state/data/DifficultySettings.h"
-#include "game/game_state/data/ElectricTrapsConfig.h"
-#include "game/game_state/data/StreamersCollection.h"
-#include "game/game_state/data/VibrationDatas.h"
-#include "game/game_state/save/InteractionsDataSet.h"
-#include "game/items/BlueprintConfig.h"
-#include "game/player/PickupPhrasesConfig.h"
-#include "game/puzzles/PipesMiniGameConfig.h"
-#include "game/puzzles/TapeConfig.h"
-#include "game/ui/hints/HintData.h"
-#include "game/ui/hints/TaskData.h"
+#include "engine/navigation/Navigation.h"
 
 #include "game/composition/OtherSettingsInstaller.h"
 #include "game/composition/SceneContent.h"
-#include "engine/navigation/Navigation.h"
-#include "game/interaction/DoorsContent.h"
-#include "game/game_state/VisualSettings.h"
+#include "game/core/CoreContent.h"
+#include "game/game_state/GameStateContent.h"
+#include "game/game_state/data/ScenesDataInstaller.h"
 #include "game/game_state/data/SoundsDataInstaller.h"
-#include "game/game_state/GameSettings.h"
-#include "game/game_state/graphics/ChangeCameraGraphics.h"
-#include "game/game_state/graphics/SwitchLightBeam.h"
+#include "game/interaction/DoorsContent.h"
+#include "game/interaction/InteractionContent.h"
 #include "game/interaction/StateContent.h"
+#include "game/items/ItemsContent.h"
+#include "game/player/MovementContent.h"
+#include "game/player/PlayerContent.h"
+#include "game/puzzles/PuzzlesContent.h"
 #include "game/ui/SelectGraphics.h"
+#include "game/ui/hints/HintsContent.h"
 
 namespace CompositeRoot {
 
@@ -77,50 +56,27 @@ void ProjectContextAsset::Describe(engine::Fields<ProjectContextAsset>& f) {
 
 void RegisterGameContent() {
     using namespace MainGame;
-    // Core.
-    Content::RegisterAsset<EntityData, IEntityData>("EntityData");
-    Content::RegisterAsset<::PlatformSettings>("PlatformSettings");
+    // Each area registers its own types; the order is the order of the areas' first appearance in files.
+    RegisterCoreContent();
     Content::RegisterAsset<ProjectContextAsset>("ProjectContext");
-    // Game state: the configuration records and the project installer's data sets.
-    Content::RegisterAsset<Data::CameraSettings>("CameraSettings");
-    Content::RegisterAsset<Data::GraphicsSettings>("GraphicsSettings");
-    Content::RegisterAsset<Data::GraphicsData>("GraphicsData");
-    Content::RegisterAsset<Data::StreamersCollection>("StreamersCollection");
-    Content::RegisterAsset<Data::Vibrations::VibrationDatas>("VibrationDatas");
-    Content::RegisterAsset<Data::Phrases::PhraseData>("PhraseData");
-    Content::RegisterAsset<Data::Characters::AntagonistEyesData>("AntagonistEyesData");
-    Content::RegisterAsset<Data::Scenes::PlayerDataInstaller>("PlayerDataInstaller");
-    Content::RegisterAsset<Data::Scenes::ScenesDataInstaller>("ScenesDataInstaller");
-    Content::RegisterAsset<Data::Items::ItemsDataCollection>("ItemsDataCollection");
-    Content::RegisterAsset<Serialization::InteractionsDataSet>("InteractionsDataSet");
-    // Player, items, puzzles, hints.
-    Content::RegisterAsset<Character::PickupPhrasesConfig>("PickupPhrasesConfig");
-    Content::RegisterAsset<Items::BlueprintConfig>("BlueprintConfig");
-    Content::RegisterAsset<Items::WorkbenchConfig>("WorkbenchConfig");
-    Content::RegisterAsset<Puzzles::TapeConfig>("TapeConfig");
-    Content::RegisterAsset<Puzzles::PipesMiniGameIdentifier>("PipesMiniGameIdentifier");
-    Content::RegisterAsset<Puzzles::PipesMiniGameConfig>("PipesMiniGameConfig");
-    Content::RegisterAsset<Data::Hints::HintData>("HintData");
-    Content::RegisterAsset<Data::Hints::HintDataSet>("HintDataSet");
-    Content::RegisterAsset<Hints::TaskElementData>("TaskElementData");
-    Content::RegisterAsset<Hints::TaskData>("TaskData");
-    Content::RegisterAsset<Data::DifficultyData>("DifficultyData");
-    Content::RegisterAsset<Data::DifficultySettings>("DifficultySettings");
-    Content::RegisterAsset<Puzzles::ElectricTrapsConfig>("ElectricTrapsConfig");
+    RegisterGameStateContent();
+    Character::RegisterPickupPhrasesContent();
+    Items::RegisterItemsContent();
+    Puzzles::RegisterPuzzlesContent();
+    Hints::RegisterHintsContent();
+    RegisterDifficultyContent();
     engine::RegisterInputContent();
     engine::RegisterRenderContent();
     engine::Physics::RegisterContent();
-    MainGame::Character::RegisterPlayerContent();
-    MainGame::Character::RegisterMovementContent();
-    MainGame::Interaction::RegisterInteractionContent();
-    Content::RegisterAsset<VisualSettings>("VisualSettings");
+    Character::RegisterPlayerContent();
+    Character::RegisterMovementContent();
+    Interaction::RegisterInteractionContent();
+    RegisterGraphicsContent();
     Content::RegisterAsset<OtherSettingsInstaller>("OtherSettingsInstaller");
-    Content::RegisterComponent<Graphics::ChangeCameraGraphics>("ChangeCameraGraphics");
-    Content::RegisterComponent<Graphics::SwitchLightBeam>("SwitchLightBeam");
     Data::Sounds::RegisterSoundsContent();
     UI::RegisterOptionsContent();
     Serialization::RegisterStateContent();
-    MainGame::Interaction::RegisterDoorsContent();
+    Interaction::RegisterDoorsContent();
     engine::Navigation::RegisterContent();
     RegisterSceneContent();
 }

@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "game/player/CameraShake.h"
 #include "game/player/InputSettings.h"
+#include "game/player/PickupPhrasesConfig.h"
 #include "game/player/TransformRotation.h"
 
 namespace MainGame::Character {
@@ -13,6 +14,10 @@ void RegisterPlayerContent() {
     Content::RegisterAsset<Input::InputSettings>("InputSettings");
     Content::RegisterComponent<TransformRotation>("TransformRotation");
     Content::RegisterComponent<CameraShake>("CameraShake");
+}
+
+void RegisterPickupPhrasesContent() {
+    engine::Content::RegisterAsset<PickupPhrasesConfig>("PickupPhrasesConfig");
 }
 
 }  // namespace MainGame::Character

@@ -6,5 +6,7 @@ namespace MainGame::Character {
 // Registers "InputMap", "InputSettings", "TransformRotation" and "CameraShake" with engine::Content. Safe to
 // call more than once.
 void RegisterPlayerContent();
+// Registers "PickupPhrasesConfig".
+void RegisterPickupPhrasesContent();
 
 }  // namespace MainGame::Character

@@ -1,0 +1,52 @@
+#include "game/game_state/GameStateContent.h"
+
+#include "engine/content/Content.h"
+#include "game/game_state/VisualSettings.h"
+#include "game/game_state/data/AntagonistEyesData.h"
+#include "game/game_state/data/CameraSettings.h"
+#include "game/game_state/data/DifficultyData.h"
+#include "game/game_state/data/DifficultySettings.h"
+#include "game/game_state/data/ElectricTrapsConfig.h"
+#include "game/game_state/data/GraphicsData.h"
+#include "game/game_state/data/GraphicsSettings.h"
+#include "game/game_state/data/ItemsDataCollection.h"
+#include "game/game_state/data/PhraseData.h"
+#include "game/game_state/data/PlayerDataInstaller.h"
+#include "game/game_state/data/ScenesDataInstaller.h"
+#include "game/game_state/data/StreamersCollection.h"
+#include "game/game_state/data/VibrationDatas.h"
+#include "game/game_state/graphics/ChangeCameraGraphics.h"
+#include "game/game_state/graphics/SwitchLightBeam.h"
+#include "game/game_state/save/InteractionsDataSet.h"
+
+namespace MainGame {
+
+using engine::Content;
+
+void RegisterGameStateContent() {
+    Content::RegisterAsset<Data::CameraSettings>("CameraSettings");
+    Content::RegisterAsset<Data::GraphicsSettings>("GraphicsSettings");
+    Content::RegisterAsset<Data::GraphicsData>("GraphicsData");
+    Content::RegisterAsset<Data::StreamersCollection>("StreamersCollection");
+    Content::RegisterAsset<Data::Vibrations::VibrationDatas>("VibrationDatas");
+    Content::RegisterAsset<Data::Phrases::PhraseData>("PhraseData");
+    Content::RegisterAsset<Data::Characters::AntagonistEyesData>("AntagonistEyesData");
+    Content::RegisterAsset<Data::Scenes::PlayerDataInstaller>("PlayerDataInstaller");
+    Content::RegisterAsset<Data::Scenes::ScenesDataInstaller>("ScenesDataInstaller");
+    Content::RegisterAsset<Data::Items::ItemsDataCollection>("ItemsDataCollection");
+    Content::RegisterAsset<Serialization::InteractionsDataSet>("InteractionsDataSet");
+}
+
+void RegisterDifficultyContent() {
+    Content::RegisterAsset<Data::DifficultyData>("DifficultyData");
+    Content::RegisterAsset<Data::DifficultySettings>("DifficultySettings");
+    Content::RegisterAsset<Puzzles::ElectricTrapsConfig>("ElectricTrapsConfig");
+}
+
+void RegisterGraphicsContent() {
+    Content::RegisterAsset<VisualSettings>("VisualSettings");
+    Content::RegisterComponent<Graphics::ChangeCameraGraphics>("ChangeCameraGraphics");
+    Content::RegisterComponent<Graphics::SwitchLightBeam>("SwitchLightBeam");
+}
+
+}  // namespace MainGame

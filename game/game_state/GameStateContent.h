@@ -1,0 +1,15 @@
+#pragma once
+// The run state's content types: the configuration records, the data sets of the project installer, the
+// difficulties, and the graphics components.
+
+namespace MainGame {
+
+// Registers the configuration records and data sets ("CameraSettings" ... "InteractionsDataSet"). Safe to
+// call more than once.
+void RegisterGameStateContent();
+// Registers "DifficultyData", "DifficultySettings" and "ElectricTrapsConfig".
+void RegisterDifficultyContent();
+// Registers "VisualSettings", "ChangeCameraGraphics" and "SwitchLightBeam".
+void RegisterGraphicsContent();
+
+}  // namespace MainGame

@@ -1,0 +1,17 @@
+#include "game/ui/hints/HintsContent.h"
+
+#include "engine/content/Content.h"
+#include "game/ui/hints/HintData.h"
+#include "game/ui/hints/TaskData.h"
+
+namespace MainGame::Hints {
+
+void RegisterHintsContent() {
+    using engine::Content;
+    Content::RegisterAsset<Data::Hints::HintData>("HintData");
+    Content::RegisterAsset<Data::Hints::HintDataSet>("HintDataSet");
+    Content::RegisterAsset<TaskElementData>("TaskElementData");
+    Content::RegisterAsset<TaskData>("TaskData");
+}
+
+}  // namespace MainGame::Hints

@@ -1,0 +1,10 @@
+#pragma once
+// The hints' and tasks' content types.
+
+namespace MainGame::Hints {
+
+// Registers "HintData", "HintDataSet", "TaskElementData" and "TaskData" with engine::Content. Safe to call
+// more than once.
+void RegisterHintsContent();
+
+}  // namespace MainGame::Hints
