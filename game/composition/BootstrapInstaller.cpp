@@ -17,6 +17,7 @@
 #include "game/items/BackpackModel.h"
 #include "game/player/InputSettings.h"
 #include "game/player/InputStates.h"
+#include "game/player/InputInstaller.h"
 #include "game/player/InputSystem.h"
 #include "game/items/BlueprintConfig.h"
 #include "game/items/BlueprintsFactory.h"
@@ -103,13 +104,10 @@ void BootstrapInstaller::InstallBindings() {
     BindSerializers();
     BindPlot();
     BindGameSettings();
-    BindAds();
-    BindRate();
     BindItemsRespawner();
     BindHints();
     BindTime();
     BindMiniGameModel();
-    BindGameData();
 }
 
 void BootstrapInstaller::BindPlatform() {
@@ -130,17 +128,7 @@ void BootstrapInstaller::BindSceneTransfer() {
     });
 }
 void BootstrapInstaller::BindInput() {
-    using namespace MainGame::Input;
-    using MapParam = std::shared_ptr<const InputMap>;
-    Bind<InputSettings>().AsSingle().FromInstance(std::const_pointer_cast<InputSettings>(_data._inputSettings));
-    BindFactory<SpinInput, engine::Player&, MapParam>().FromMethod(&SpinInput::Create);
-    BindFactory<DefaultInput, engine::Player&, MapParam>();
-    BindFactory<PushInput, engine::Player&, MapParam>().FromMethod(&PushInput::Create);
-    Bind<InputSystem>()
-        .WithInterfaces<engine::IInitializable, engine::ITickable, engine::IDisposable>()
-        .AsSingle()
-        .FromNew<std::shared_ptr<const InputSettings>, std::shared_ptr<DefaultInput::Factory>,
-                 std::shared_ptr<SpinInput::Factory>>();
+    GetContainer().Install<MainGame::Input::InputInstaller>(_data._inputSettings);
 }
 
 void BootstrapInstaller::BindSerializers() {
@@ -243,9 +231,6 @@ void BootstrapInstaller::BindGameSettings() {
     Bind<GameEnder>().AsSingle().NonLazy();
 }
 
-void BootstrapInstaller::BindAds() {}
-void BootstrapInstaller::BindRate() {}
-
 void BootstrapInstaller::BindItemsRespawner() {
     auto respawn = _data._respawnDataSet;
     Bind<RespawnItems>().WithInterfaces<IClearable>().AsSingle().FromFactory([respawn](Resolver& r) {
@@ -294,6 +279,5 @@ void BootstrapInstaller::BindMiniGameModel() {
         .AsSingle()
         .FromFactory([config](Resolver&) { return std::make_shared<Puzzles::PipesMiniGameModel>(config); });
 }
-void BootstrapInstaller::BindGameData() {}
 
 }  // namespace CompositeRoot

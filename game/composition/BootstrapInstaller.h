@@ -1,6 +1,6 @@
 #pragma once
 // The installer of the project-wide container: every long-lived service of the game, bound once per process
-// in fourteen groups. The order of the groups and of the rows inside them is behaviour: lists of one
+// in groups (those of ads, rating and game data bind nothing yet, so they have no method). The order of the groups and of the rows inside them is behaviour: lists of one
 // contract come in binding order, and GameProgress loads, saves and clears its records in that order.
 
 #include <memory>
@@ -104,13 +104,10 @@ private:
     void BindSerializers();
     void BindPlot();
     void BindGameSettings();
-    void BindAds();
-    void BindRate();
     void BindItemsRespawner();
     void BindHints();
     void BindTime();
     void BindMiniGameModel();
-    void BindGameData();
 
     BootstrapData _data;
 };

@@ -61,15 +61,11 @@ void CharactersInstaller::InstallBindings() {
     BindContinuousControl();
     BindPlayer();
     BindPickupPhrases();
-    BindPlayerObstacles();
     BindAntagonist();
     BindInput();
     BindHidePlayer();
-    BindContinious();
     BindGameEnders();
-    BindHints();
     BindVisualization();
-    BindAdsVisualization();
     BindGameStats();
 }
 
@@ -116,8 +112,6 @@ void CharactersInstaller::BindPlayer() {
 // The pick-up lines come with the items area.
 void CharactersInstaller::BindPickupPhrases() { Bind<IPickupPhrases>().To<NoPickupPhrases>().AsSingle(); }
 
-void CharactersInstaller::BindPlayerObstacles() {}
-
 void CharactersInstaller::BindAntagonist() {
     Bind<Data::Characters::AntagonistEyesData>().AsSingle().FromInstance(
         std::const_pointer_cast<Data::Characters::AntagonistEyesData>(_antagonistEyesData));
@@ -154,8 +148,6 @@ void CharactersInstaller::BindHidePlayer() {
     });
 }
 
-void CharactersInstaller::BindContinious() {}
-
 void CharactersInstaller::BindGameEnders() {
     Bind<Presentation::CatchCutsceneManager>().AsSingle();
     Bind<KillPlayer>().AsSingle();
@@ -164,15 +156,11 @@ void CharactersInstaller::BindGameEnders() {
     Bind<EndGameVariants>().AsSingle().NonLazy();
 }
 
-void CharactersInstaller::BindHints() {}
-
 void CharactersInstaller::BindVisualization() {
     const engine::Scene* scene = &gameObject().scene();
     Bind<OpenNotes>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
         [scene](Resolver&) { return std::make_shared<OpenNotes>(SceneObjectsOf<UI::INote>(*scene)); });
 }
-
-void CharactersInstaller::BindAdsVisualization() {}
 
 void CharactersInstaller::BindGameStats() {
     Bind<GameState::GameplaySetter>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {

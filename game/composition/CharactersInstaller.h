@@ -33,15 +33,11 @@ private:
     void BindContinuousControl();
     void BindPlayer();
     void BindPickupPhrases();
-    void BindPlayerObstacles();
     void BindAntagonist();
     void BindInput();
     void BindHidePlayer();
-    void BindContinious();
     void BindGameEnders();
-    void BindHints();
     void BindVisualization();
-    void BindAdsVisualization();
     void BindGameStats();
 };
 

@@ -19,12 +19,9 @@ using engine::IInitializable;
 using engine::Resolver;
 
 void MenuInstaller::InstallBindings() {
-    BindPopUp();
     BindPageSelection();
     BindGameStateSetter();
 }
-
-void MenuInstaller::BindPopUp() {}
 
 void MenuInstaller::BindPageSelection() {
     Bind<UI::Intro>().AsSingle().NonLazy();

@@ -20,7 +20,6 @@ public:
     engine::Ref<MainGame::UI::SelectGraphics> _graphics;
 
 private:
-    void BindPopUp();
     void BindPageSelection();
     void BindGameStateSetter();
 };

@@ -19,12 +19,10 @@ using namespace MainGame::Character;
 using engine::Resolver;
 
 void PlayerInstaller::InstallBindings() {
-    BindTraps();
     BindPlayer();
 }
 
 // The traps the player carries come with the traps area.
-void PlayerInstaller::BindTraps() {}
 
 void PlayerInstaller::BindPlayer() {
     Bind<PlayerBody>().AsSingle().FromInstance(Given(_bindings.Body()));

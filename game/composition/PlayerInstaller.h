@@ -16,7 +16,6 @@ public:
     void InstallBindings() override;
 
 private:
-    void BindTraps();
     void BindPlayer();
 
     MainGame::Character::PlayerBindings& _bindings;

@@ -30,22 +30,11 @@ using engine::IInitializable;
 using engine::Resolver;
 
 void SceneInstaller::InstallBindings() {
-    BindFactory();
     BindInitializer();
     BindItemsServices();
-    BindTransportables();
     BindPause();
-    BindSounds();
-    BindTravel();
-    BindPopUp();
-    BindRate();
     BindGameOptions();
-    BindStateExtensions();
-    BindTimersUpdate();
-    BindUtils();
 }
-
-void SceneInstaller::BindFactory() {}
 
 void SceneInstaller::BindInitializer() {
     Bind<States::IPlotInitializer>().AsSingle().FromInstance(Given(_starter ? _starter->PlotInitializer.Get() : nullptr));
@@ -94,8 +83,6 @@ void SceneInstaller::BindItemsServices() {
     });
 }
 
-void SceneInstaller::BindTransportables() {}
-
 void SceneInstaller::BindPause() {
     Bind<Pause>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
         auto continuous = r.Resolve<ContinuousControl>();
@@ -105,19 +92,10 @@ void SceneInstaller::BindPause() {
     });
 }
 
-void SceneInstaller::BindSounds() {}
-void SceneInstaller::BindTravel() {}
-void SceneInstaller::BindPopUp() {}
-void SceneInstaller::BindRate() {}
-
 void SceneInstaller::BindGameOptions() {
     auto graphics = _graphics;
     Bind<MainGameOptions>().WithInterfaces<IInitializable, IDisposable>().AsSingle().NonLazy().FromFactory(
         [graphics](Resolver& r) { return std::make_shared<MainGameOptions>(r.Resolve<GameSettings>(), nullptr, graphics.Get()); });
 }
-
-void SceneInstaller::BindStateExtensions() {}
-void SceneInstaller::BindTimersUpdate() {}
-void SceneInstaller::BindUtils() {}
 
 }  // namespace CompositeRoot

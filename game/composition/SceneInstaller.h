@@ -20,19 +20,10 @@ public:
     engine::Ref<MainGame::UI::SelectGraphics> _graphics;
 
 private:
-    void BindFactory();
     void BindInitializer();
     void BindItemsServices();
-    void BindTransportables();
     void BindPause();
-    void BindSounds();
-    void BindTravel();
-    void BindPopUp();
-    void BindRate();
     void BindGameOptions();
-    void BindStateExtensions();
-    void BindTimersUpdate();
-    void BindUtils();
 };
 
 }  // namespace CompositeRoot

@@ -37,6 +37,7 @@
 #include "game/interaction/Interactor.h"
 #include "game/items/Backpack.h"
 #include "game/player/InputSettings.h"
+#include "game/player/InputInstaller.h"
 #include "game/player/InputStates.h"
 #include "game/environment/AlwaysTrue.h"
 #include "game/player/InputSystem.h"
@@ -79,25 +80,6 @@ std::shared_ptr<const engine::InputMapping> Mapping() {
     return mapping;
 }
 
-// The project container's input group.
-class InputBindings final : public engine::Installer {
-public:
-    void InstallBindings() override {
-        using Params = std::shared_ptr<const Input::InputMap>;
-        Bind<Input::InputSettings>().AsSingle().FromInstance(
-            std::make_shared<Input::InputSettings>(std::vector<Input::InputSettings::MapEntry>{
-                {Input::InputSystem::InputType::Default, std::make_shared<Input::InputMap>("Default")}}));
-        BindFactory<Input::SpinInput, engine::Player&, Params>().FromMethod(&Input::SpinInput::Create);
-        BindFactory<Input::DefaultInput, engine::Player&, Params>();
-        Bind<Input::InputSystem>()
-            .WithInterfaces<engine::IInitializable, engine::ITickable, engine::IDisposable>()
-            .AsSingle()
-            .FromNew<std::shared_ptr<const Input::InputSettings>,
-                     std::shared_ptr<Input::DefaultInput::Factory>,
-                     std::shared_ptr<Input::SpinInput::Factory>>();
-    }
-};
-
 class InteractionPath : public ::testing::Test {
 protected:
     static constexpr double kFrame = 0.02;
@@ -125,7 +107,10 @@ protected:
         // The order the bindings imply: run services (input, player data), then the scene's player, its
         // interactor, the game-state services, and the routing over all of them.
         input.Configure(Mapping(), "test map");
-        container->Install<InputBindings>();
+        // The project container's input group, on a settings asset with the one default map.
+        container->Install<Input::InputInstaller>(
+            std::make_shared<Input::InputSettings>(std::vector<Input::InputSettings::MapEntry>{
+                {Input::InputSystem::InputType::Default, std::make_shared<Input::InputMap>("Default")}}));
         container->Install<Data::Scenes::PlayerDataInstaller>(
             *engine::Content::LoadAsset<Data::Scenes::PlayerDataInstaller>("Game/PlayerDataInstaller"));
         container->Build();
