@@ -29,6 +29,7 @@
 // Types register once, at start-up, before any content is read:
 //   engine::Content::RegisterComponent<OpenInteraction>("OpenInteraction");
 //   engine::Content::RegisterAsset<EntityData, IEntityData>("EntityData");   // loadable as either
+//   engine::Content::RegisterValue<EnableWaypoint, IEvent>("EnableWaypoint");  // inline, as an IEvent
 // Registration is explicit rather than by static registrars, which a static library drops unseen.
 //
 // Main thread only. Assets and templates are cached by path until SetRoot or ClearCache.
@@ -79,6 +80,21 @@ struct AssetType {
     std::vector<View> views;  // the type itself first, then the bases it is loadable as
 };
 
+// A value type: an object written inline in a field of a component, asset or other value (Fields.h), behind
+// an interface.
+struct ValueType {
+    struct View {
+        const std::type_info* type;
+        std::shared_ptr<void> (*cast)(const std::shared_ptr<void>& value);
+    };
+    std::string name;
+    const std::type_info* type = nullptr;
+    std::shared_ptr<void> (*read)(const JsonValue& in, FieldReader& reader, std::string_view typeName) = nullptr;
+    // A copy of the T at `original`, its refs remapped (CloneValue).
+    std::shared_ptr<void> (*clone)(const void* original, const CloneMap& map) = nullptr;
+    std::vector<View> views;  // the type itself first, then the interfaces fields may hold it as
+};
+
 class Content {
 public:
     // T: a default-constructible component with a public static Describe(engine::Fields<T>&) (or no fields).
@@ -90,8 +106,15 @@ public:
     // LoadAsset and asset fields may ask for.
     template <class T, class... Views>
     static void RegisterAsset(std::string name);
+    // T: a default- and copy-constructible class with Describe(engine::Fields<T>&) (or no fields);
+    // Interfaces: the bases of T that a std::shared_ptr<I> field may hold it as. Names are their own space,
+    // apart from components' and assets'; the same rules of repetition hold.
+    template <class T, class... Interfaces>
+    static void RegisterValue(std::string name);
     [[nodiscard]] static const ComponentType* FindComponentType(std::string_view name);
     [[nodiscard]] static const AssetType* FindAssetType(std::string_view name);
+    [[nodiscard]] static const ValueType* FindValueType(std::string_view name);
+    [[nodiscard]] static const ValueType* FindValueType(const std::type_info& type);
 
     // The folder that holds assets/, templates/ and scenes/. Clears the caches.
     static void SetRoot(const std::filesystem::path& root);
@@ -136,6 +159,7 @@ private:
     friend class FieldReader;
     static void AddComponentType(ComponentType type, const std::vector<std::string>& fieldNames);
     static void AddAssetType(AssetType type, const std::vector<std::string>& fieldNames);
+    static void AddValueType(ValueType type, const std::vector<std::string>& fieldNames);
     static std::shared_ptr<const void> LoadAssetView(std::string_view path, const std::type_info& view);
 
     template <class T>
@@ -189,6 +213,39 @@ void Content::RegisterAsset(std::string name) {
                            }}),
      ...);
     AddAssetType(std::move(type), FieldNames<T>());
+}
+
+template <class T, class... Interfaces>
+void Content::RegisterValue(std::string name) {
+    static_assert(std::is_class_v<T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>,
+                  "a value type needs a default constructor");
+    static_assert(std::is_copy_constructible_v<T>, "a value type is copied for Instantiate");
+    static_assert(!std::derived_from<T, Object>, "scene objects and components are referred to, not inlined");
+    static_assert((std::is_convertible_v<T*, Interfaces*> && ...), "each interface must be a public base");
+    ValueType type;
+    type.name = std::move(name);
+    type.type = &typeid(T);
+    type.read = [](const JsonValue& in, FieldReader& reader, std::string_view typeName) {
+        auto value = std::make_shared<T>();
+        content_detail::ReadObjectFields<T>(value.get(), in, reader, typeName, {"type"});
+        return std::shared_ptr<void>(std::move(value));
+    };
+    type.clone = [](const void* original, const CloneMap& map) {
+        auto copy = std::make_shared<T>(*static_cast<const T*>(original));
+        for (const auto& entry : Fields<T>::Of().Entries()) {
+            if (entry.remap) entry.remap(*copy, map);
+        }
+        return std::shared_ptr<void>(std::move(copy));
+    };
+    type.views.push_back({&typeid(T), [](const std::shared_ptr<void>& value) { return value; }});
+    (type.views.push_back({&typeid(Interfaces),
+                           [](const std::shared_ptr<void>& value) {
+                               // The pointer to the interface subobject, sharing the value's ownership.
+                               std::shared_ptr<Interfaces> view = std::static_pointer_cast<T>(value);
+                               return std::shared_ptr<void>(view);
+                           }}),
+     ...);
+    AddValueType(std::move(type), FieldNames<T>());
 }
 
 }  // namespace engine

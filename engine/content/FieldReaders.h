@@ -16,6 +16,7 @@
 #include "engine/di/Resolver.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/RecordCodec.h"
+#include "engine/scene/Instantiate.h"
 
 namespace engine {
 
@@ -33,6 +34,14 @@ struct IsAssetPtr : std::false_type {};
 template <class A>
 struct IsAssetPtr<std::shared_ptr<const A>> : std::true_type {
     using Asset = A;
+};
+
+// An inline object behind an interface (Content::RegisterValue); shared_ptr<const A> is an asset.
+template <class>
+struct IsValuePtr : std::false_type {};
+template <class I>
+requires(!std::is_const_v<I>) struct IsValuePtr<std::shared_ptr<I>> : std::true_type {
+    using Interface = I;
 };
 
 template <class>
@@ -59,13 +68,24 @@ constexpr bool IsMath() {
            std::is_same_v<M, Quaternion> || std::is_same_v<M, Color>;
 }
 
+// Members that may hold refs, so a copy has to remap them: refs, and what may contain them.
+template <class M>
+constexpr bool HoldsRefs() {
+    if constexpr (IsVector<M>::value) {
+        return HoldsRefs<typename IsVector<M>::Element>();
+    } else {
+        return IsRef<M>::value || IsValuePtr<M>::value || ContentDescribed<M>;
+    }
+}
+
 // Types this layer reads itself; everything else goes to engine/json.
 template <class M>
 constexpr bool OwnKind() {
     if constexpr (IsVector<M>::value) {
         return OwnKind<typename IsVector<M>::Element>();
     } else {
-        return IsRef<M>::value || IsAssetPtr<M>::value || ContentDescribed<M> || IsMath<M>() ||
+        return IsRef<M>::value || IsAssetPtr<M>::value || IsValuePtr<M>::value || ContentDescribed<M> ||
+               IsMath<M>() ||
                std::is_same_v<M, Sprite> || std::is_same_v<M, SceneReference>;
     }
 }
@@ -82,6 +102,23 @@ inline bool IsEmptyName(const JsonValue& in) {
 
 template <class M>
 void ReadMember(M& value, const JsonValue& in, FieldReader& r);
+
+// Points the refs of a copied member into the copied hierarchy (refs outside it stay) and gives its inline
+// objects copies of their own.
+template <class M>
+void RemapMember(M& value, const CloneMap& map) {
+    if constexpr (IsRef<M>::value) {
+        map.Remap(value);
+    } else if constexpr (IsVector<M>::value) {
+        for (auto& element : value) RemapMember(element, map);
+    } else if constexpr (IsValuePtr<M>::value) {
+        CloneValue(value, map);
+    } else if constexpr (ContentDescribed<M>) {
+        for (const auto& entry : Fields<M>::Of().Entries()) {
+            if (entry.remap) entry.remap(value, map);
+        }
+    }
+}
 
 // Reads the members of the object `in` into `owner` (scratch copies when null). Members named in `skip`
 // belong to the caller; any other member the type does not list is an error naming `typeName`.
@@ -133,6 +170,12 @@ void ReadMember(M& value, const JsonValue& in, FieldReader& r) {
         } else {
             value = std::static_pointer_cast<const A>(r.LoadAsset(path, typeid(A)));
         }
+    } else if constexpr (IsValuePtr<M>::value) {
+        using I = typename IsValuePtr<M>::Interface;
+        value.reset();
+        if (in.is_null()) return;
+        // Built before its fields are read: a ref inside it keeps its address until the refs are assigned.
+        value = std::static_pointer_cast<I>(r.ReadValue(in, typeid(I)));
     } else if constexpr (IsVector<M>::value && OwnKind<M>()) {
         value.clear();
         if (in.is_null()) return;
@@ -184,14 +227,20 @@ template <class M, class C>
 Fields<T>& Fields<T>::Add(std::string_view name, M C::*member) {
     static_assert(std::is_base_of_v<C, T>, "the field must be a member of the type or of its base");
     static_assert(!std::is_function_v<M>, "a field is a data member, not a method");
-    AddEntry(Entry{std::string(name), [member](T* owner, const JsonValue& in, FieldReader& reader) {
+    Remap remap;
+    if constexpr (content_detail::HoldsRefs<M>()) {
+        remap = [member](T& copy, const CloneMap& map) { content_detail::RemapMember(copy.*member, map); };
+    }
+    AddEntry(Entry{std::string(name),
+                   [member](T* owner, const JsonValue& in, FieldReader& reader) {
                        if (owner) {
                            content_detail::ReadMember(owner->*member, in, reader);
                        } else {
                            M scratch{};
                            content_detail::ReadMember(scratch, in, reader);
                        }
-                   }});
+                   },
+                   std::move(remap)});
     return *this;
 }
 
@@ -223,9 +272,13 @@ template <class B>
 Fields<T>& Fields<T>::Base() {
     static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base<B> needs a base class of the type");
     for (const auto& entry : Fields<B>::Of().Entries()) {
-        AddEntry(Entry{entry.name, [read = entry.read](T* owner, const JsonValue& in, FieldReader& reader) {
+        Remap remap;
+        if (entry.remap) remap = [base = entry.remap](T& copy, const CloneMap& map) { base(copy, map); };
+        AddEntry(Entry{entry.name,
+                       [read = entry.read](T* owner, const JsonValue& in, FieldReader& reader) {
                            read(owner, in, reader);
-                       }});
+                       },
+                       std::move(remap)});
     }
     return *this;
 }

@@ -29,8 +29,16 @@
 //                                             loaded once and shared; for A = ObjectTemplate a template
 //                                             (content/templates/<path>.json). null or "" leaves it empty.
 //   a type with its own Describe(Fields<S>&)  an object of its fields (refs and assets inside work as above)
+//   std::shared_ptr<I> (I not const)          an object of its own, inline: "type" names a type registered
+//                                             as an I (Content::RegisterValue), the other members are that
+//                                             type's fields: {"type": "EnableWaypoint", "_active": true}.
+//                                             null leaves it empty. Listed with Field.
 //   std::vector of any of these               an array
 // Refs are resolved once every object of the file exists, so a field may point at an object further down.
+//
+// A component that holds inline objects copies them for Instantiate with CloneValues in its OnCloned (each a
+// copy of its registered type, refs inside pointed into the copied hierarchy); until then the copy shares
+// the original's.
 
 #include <concepts>
 #include <functional>
@@ -52,6 +60,7 @@
 
 namespace engine {
 
+class CloneMap;
 class ObjectTemplate;
 template <class T>
 class Fields;
@@ -102,6 +111,9 @@ public:
     // An asset's view of type `view` (the asset's own type or a base it registered), or ContentException
     // naming this place and the asset's file.
     std::shared_ptr<const void> LoadAsset(const std::string& path, const std::type_info& view);
+    // The inline object `in` of a value type registered as `view` (Content::RegisterValue), read with its
+    // fields, as a pointer to its `view` part; or ContentException naming this place.
+    std::shared_ptr<void> ReadValue(const JsonValue& in, const std::type_info& view);
     std::shared_ptr<const ObjectTemplate> LoadTemplate(const std::string& path);
     SceneReference ReadScene(const std::string& path);
 
@@ -117,9 +129,12 @@ class Fields {
 public:
     // Reads `in` into the field of `owner`; with a null owner into a scratch value (validation only).
     using Read = std::function<void(T* owner, const JsonValue& in, FieldReader& reader)>;
+    // Points the refs of the field of a copy into the copied hierarchy, copying its inline objects.
+    using Remap = std::function<void(T& copy, const CloneMap& map)>;
     struct Entry {
         std::string name;
         Read read;
+        Remap remap;  // empty for a field that cannot hold refs
     };
 
     // Listing a field only declares it here: the readers behind these four are defined in FieldReaders.h,
@@ -165,5 +180,28 @@ private:
 
     std::vector<Entry> _entries;
 };
+
+namespace content_detail {
+// A copy of the value `object` of registered type `type` with its refs remapped, as a pointer to its `view`
+// part. Throws InvalidOperationException for a type not registered as a value.
+std::shared_ptr<void> CloneValue(const void* object, const std::type_info& type, const std::type_info& view,
+                                 const CloneMap& map);
+}  // namespace content_detail
+
+// For a component's OnCloned: replaces an inline object (Content::RegisterValue) shared with the original by
+// a copy of its own, whose refs into the copied hierarchy point at the copies. Throws
+// InvalidOperationException for an object whose type is not registered as a value (it cannot be copied).
+template <class I>
+void CloneValue(std::shared_ptr<I>& value, const CloneMap& map) {
+    static_assert(std::is_polymorphic_v<I> && !std::is_const_v<I>, "inline objects live behind an interface");
+    if (!value) return;
+    const I& object = *value;
+    value = std::static_pointer_cast<I>(
+        content_detail::CloneValue(dynamic_cast<const void*>(&object), typeid(object), typeid(I), map));
+}
+template <class I>
+void CloneValues(std::vector<std::shared_ptr<I>>& values, const CloneMap& map) {
+    for (auto& value : values) CloneValue(value, map);
+}
 
 }  // namespace engine

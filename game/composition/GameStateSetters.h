@@ -11,7 +11,35 @@
 #include "game/game_state/DeathTypes.h"
 #include "game/game_state/GameState.h"
 
+namespace CompositeRoot {
+class Pause;
+}
+namespace MainGame::AntagonistBrain {
+class AntagonistEyesSensor;
+}
+namespace MainGame::Presentation {
+class CatchCutsceneManager;
+}
+namespace MainGame::Serialization {
+class GeneralSerializationData;
+}
+namespace MainGame::States::GameProgress {
+class Plot;
+}
+namespace MainGame::UI {
+class Intro;
+class StartGame;
+}  // namespace MainGame::UI
+
 namespace MainGame {
+
+class ContinuousControl;
+class EndGameVariants;
+class HidePlayer;
+class IPermissive;
+class KillPlayer;
+class PlayerAbduction;
+class RestorePlayer;
 
 // Binds the gameplay events of one scene into the game state.
 class GameState::GameplaySetter final : public engine::IDisposable {

@@ -3,8 +3,7 @@
 // player, death and restore, the scene to continue in, the run's flags, and the numbers of the current
 // difficulty. It is also the progress record "GameState".
 //
-// The nested setters feed it with events: GameplaySetter lives as long as a gameplay scene, MenuSetter as
-// long as the menu scene.
+// The nested setters (game/composition/GameStateSetters.h) feed it with the events of the areas above it.
 
 #include <memory>
 #include <optional>
@@ -17,45 +16,19 @@
 #include "game/game_state/data/Difficulty.h"
 #include "game/save/Serializers.h"
 
-namespace CompositeRoot {
-class Pause;
-}
-namespace MainGame::AntagonistBrain {
-class AntagonistEyesSensor;
-}
 namespace MainGame::Data {
 class DifficultySettings;
 }
 namespace MainGame::Data::Scenes {
 class ScenesData;
 }
-namespace MainGame::Presentation {
-class CatchCutsceneManager;
-}
 namespace MainGame::Scenes {
 class SceneTransfer;
 }
-namespace MainGame::Serialization {
-class GeneralSerializationData;
-}
-namespace MainGame::States::GameProgress {
-class Plot;
-}
-namespace MainGame::UI {
-class Intro;
-class StartGame;
-}  // namespace MainGame::UI
 
 namespace MainGame {
 
-class ContinuousControl;
-class EndGameVariants;
 class GameSettings;
-class HidePlayer;
-class IPermissive;
-class KillPlayer;
-class PlayerAbduction;
-class RestorePlayer;
 
 class GameState : public engine::IDisposable, public Serialization::IProgressSerializer {
 public:

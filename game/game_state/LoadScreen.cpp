@@ -9,6 +9,7 @@ namespace MainGame::Scenes {
 
 void LoadScreen::Report(float value) {
     _value = value;
+    if (_slider) _slider->SetValue(value);
     const int percent = static_cast<int>(std::lround(value * 100));
     if (percent == _lastPercent) return;
     _lastPercent = percent;

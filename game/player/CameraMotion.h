@@ -43,8 +43,8 @@ public:
 
     // The rotation turns `target` from now on (smoothing memory cleared); the rig's local rotation is reset.
     void SetRotationTarget(engine::Transform* target);
-    // The rig moves under `parent` (keeping its world pose), then the rotation turns `target`; the rig's
-    // local rotation stays.
+    // The rig moves under `parent` keeping its world pose (unlike the one-argument form, its local rotation
+    // is not reset), then the rotation turns `target` (smoothing memory cleared).
     void SetRotationTarget(engine::Transform* target, engine::Transform* parent);
     // The rig's parent, keeping its world pose.
     void SetParent(engine::Transform* parent);

@@ -1,9 +1,10 @@
 // Scene transfers: the order of their events, animation and callback, the current scene, one transfer at a
-// time, and the loader's own refusals.
+// time, the loader's own refusals, and the load screen that shows the progress.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,13 +13,18 @@
 #include "engine/content/Content.h"
 #include "engine/content/SceneContext.h"
 #include "engine/core/Exception.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UI.h"
 #include "game/game_state/AsyncSceneLoader.h"
+#include "game/game_state/LoadScreen.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/core/IAnimatable.h"
 #include "support/World.h"
 
 using namespace MainGame;
 using namespace MainGame::Scenes;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 
 namespace {
@@ -131,6 +137,36 @@ TEST_F(SceneTransferTest, TheLoaderReportsProgressAndRefusesABusyOrMissingLoad) 
 
     loader.Activate();
     EXPECT_THAT(world.Log(), ::testing::Contains("The scene has not been loaded"));
+}
+
+// The project's load screen survives the loads it shows; its slider follows every report up to the end.
+TEST_F(SceneTransferTest, TheLoadScreenShowsTheProgressOnItsSliderAndInTheLog) {
+    engine::UI::RegisterContent();
+    engine::Content::RegisterComponent<LoadScreen>("LoadScreen");
+    engine::GameObject& object = engine::Content::Instantiate(*engine::Content::LoadTemplate("flow/LoadScreen"));
+    engine::DontDestroyOnLoad(object);
+    auto* screen = object.GetComponent<LoadScreen>();
+    auto* slider = object.GetComponent<engine::Slider>();
+    ASSERT_TRUE(screen && slider);
+    std::vector<float> shown;
+    slider->onValueChanged.Subscribe([&shown](float value) { shown.push_back(value); });
+
+    SceneTransfer withScreen(data, engine::Ref<LoadScreen>(screen));
+    withScreen.Load("flow/Level");
+    StepUntilLoaded();
+    ASSERT_EQ(world.scenes.ActiveScene().path(), "flow/Level");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_FLOAT_EQ(shown.back(), 1.0f);
+    EXPECT_FLOAT_EQ(slider->value(), screen->Value());
+    EXPECT_THAT(world.Log(), Contains("Loading 100%"));
+
+    // A screen without a slider still logs.
+    auto& bare = object.AddComponent<LoadScreen>();
+    bare.Report(0.5f);
+    EXPECT_FLOAT_EQ(bare.Value(), 0.5f);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+    EXPECT_THAT(world.Log(), Contains("Loading 50%"));
 }
 
 TEST_F(SceneTransferTest, OnlyScenesOfTheContentAreInTheList) {

@@ -306,6 +306,30 @@ TEST(CameraMotion, CameraMovesStopWhereTheyStandSkipToTheDefaultPlaceAndReturn) 
     ExpectNear(r.camera->transform().localPosition(), {0, 0, 0}, "skipped to the default place");
 }
 
+TEST(CameraMotion, ReParentingTheRigKeepsItsWorldPoseAndOnlyTheOneArgumentFormResetsItsTurn) {
+    CameraRig r;
+    r.motion->SetRotation(40, 20);  // the look target turns, the rig on it with it
+    auto& anchor = r.world.Scene().CreateGameObject("Anchor").transform();
+    anchor.SetPositionAndRotation({3, 0, -2}, engine::Rotation::Euler(0, -70, 10));
+    const Vector3 position = r.rig->position();
+    const Quaternion rotation = r.rig->rotation();
+    ASSERT_GT(engine::Rotation::Angle(rotation, engine::Rotation::identity), 1);
+
+    r.motion->SetRotationTarget(nullptr, &anchor);
+    EXPECT_EQ(r.rig->parent(), &anchor);
+    EXPECT_EQ(r.motion->CameraTarget(), nullptr);
+    ExpectNear(r.rig->position(), position, "world position kept");
+    EXPECT_NEAR(engine::Rotation::Angle(r.rig->rotation(), rotation), 0, 1e-2);
+    // Nothing is turned any more: the look target stays where it was left.
+    const Quaternion pointRotation = r.cameraPoint->rotation();
+    r.rotation->UpdateRotation(40, 40);
+    EXPECT_NEAR(engine::Rotation::Angle(r.cameraPoint->rotation(), pointRotation), 0, 1e-2);
+    EXPECT_NEAR(engine::Rotation::Angle(r.rig->rotation(), rotation), 0, 1e-2);
+
+    r.motion->SetRotationTarget(r.cameraPoint);
+    EXPECT_NEAR(engine::Rotation::Angle(r.rig->localRotation(), engine::Rotation::identity), 0, 1e-2);
+}
+
 TEST(CameraMotion, AfterDisposeMovesCompleteAtOnceAndChangeNothing) {
     CameraRig r;
     auto running = r.motion->MoveTo(
