@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/di/Container.h"
 #include "engine/math/Math.h"
@@ -26,6 +28,8 @@ struct State {
     std::filesystem::path root;
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> componentTypes;
     std::map<std::string, std::unique_ptr<AssetType>, std::less<>> assetTypes;
+    std::map<std::string, std::unique_ptr<ValueType>, std::less<>> valueTypes;
+    std::unordered_map<std::type_index, const ValueType*> valueTypesByType;  // for copies, by dynamic type
     std::map<std::string, CachedAsset, std::less<>> assets;
     std::map<std::string, std::shared_ptr<ObjectTemplate>, std::less<>> templates;
     std::set<std::string, std::less<>> loadingAssets;  // finds an asset that names itself through its fields
@@ -366,6 +370,24 @@ std::shared_ptr<const ObjectTemplate> FieldReader::LoadTemplate(const std::strin
     }
 }
 
+std::shared_ptr<void> FieldReader::ReadValue(const JsonValue& in, const std::type_info& view) {
+    if (!in.is_object()) Mismatch("an object", in);
+    const auto typeMember = in.find("type");
+    if (typeMember == in.end()) Fail("the value's \"type\" is missing");
+    _path.PushMember("type");
+    if (!typeMember->is_string()) Mismatch("a value type name", *typeMember);
+    const auto& name = typeMember->get_ref<const std::string&>();
+    const ValueType* type = Content::FindValueType(name);
+    if (!type) Fail("unknown value type \"" + name + "\"");
+    const ValueType::View* found = nullptr;
+    for (const auto& candidate : type->views) {
+        if (*candidate.type == view) found = &candidate;
+    }
+    if (!found) Fail(name + " is not a " + TypeDisplayName(view));
+    _path.Pop();
+    return found->cast(type->read(in, *this, type->name));
+}
+
 SceneReference FieldReader::ReadScene(const std::string& path) {
     std::string file;
     try {
@@ -396,6 +418,20 @@ std::size_t ReadFloats(const JsonValue& in, float* out, std::size_t count, bool 
         r.Path().Pop();
     }
     return in.size();
+}
+
+std::shared_ptr<void> CloneValue(const void* object, const std::type_info& type, const std::type_info& view,
+                                 const CloneMap& map) {
+    const ValueType* valueType = Content::FindValueType(type);
+    if (!valueType) {
+        throw InvalidOperationException("Cannot copy a " + TypeDisplayName(type) +
+                                        ": it is not registered as a value type");
+    }
+    for (const auto& candidate : valueType->views) {
+        if (*candidate.type == view) return candidate.cast(valueType->clone(object, map));
+    }
+    throw InvalidOperationException("Cannot copy a " + valueType->name + " as a " + TypeDisplayName(view) +
+                                    ": it is not registered as one");
 }
 
 Quaternion ReadQuaternion(const JsonValue& in, FieldReader& r) {
@@ -450,6 +486,26 @@ void Content::AddAssetType(AssetType type, const std::vector<std::string>& field
     types.emplace(std::move(name), std::make_unique<AssetType>(std::move(type)));
 }
 
+void Content::AddValueType(ValueType type, const std::vector<std::string>& fieldNames) {
+    CheckTypeName("value", type.name);
+    auto& state = GetState();
+    auto& types = state.valueTypes;
+    if (auto it = types.find(type.name); it != types.end()) {
+        if (*it->second->type == *type.type) return;
+        throw InvalidOperationException("Value type name \"" + type.name + "\" is already registered for " +
+                                        TypeDisplayName(*it->second->type));
+    }
+    if (const auto it = state.valueTypesByType.find(*type.type); it != state.valueTypesByType.end()) {
+        throw InvalidOperationException(TypeDisplayName(*type.type) + " is already registered as \"" +
+                                        it->second->name + "\"");
+    }
+    CheckReserved(type.name, fieldNames, {"type"});
+    auto stored = std::make_unique<ValueType>(std::move(type));
+    state.valueTypesByType.emplace(*stored->type, stored.get());
+    std::string name = stored->name;
+    types.emplace(std::move(name), std::move(stored));
+}
+
 const ComponentType* Content::FindComponentType(std::string_view name) {
     const auto& types = GetState().componentTypes;
     const auto it = types.find(name);
@@ -460,6 +516,18 @@ const AssetType* Content::FindAssetType(std::string_view name) {
     const auto& types = GetState().assetTypes;
     const auto it = types.find(name);
     return it == types.end() ? nullptr : it->second.get();
+}
+
+const ValueType* Content::FindValueType(std::string_view name) {
+    const auto& types = GetState().valueTypes;
+    const auto it = types.find(name);
+    return it == types.end() ? nullptr : it->second.get();
+}
+
+const ValueType* Content::FindValueType(const std::type_info& type) {
+    const auto& types = GetState().valueTypesByType;
+    const auto it = types.find(type);
+    return it == types.end() ? nullptr : it->second;
 }
 
 void Content::SetRoot(const std::filesystem::path& root) {

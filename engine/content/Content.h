@@ -89,7 +89,8 @@ struct ValueType {
     };
     std::string name;
     const std::type_info* type = nullptr;
-    std::shared_ptr<void> (*read)(const JsonValue& in, FieldReader& reader, std::string_view typeName) = nullptr;
+    std::shared_ptr<void> (*read)(const JsonValue& in, FieldReader& reader,
+                                  std::string_view typeName) = nullptr;
     // A copy of the T at `original`, its refs remapped (CloneValue).
     std::shared_ptr<void> (*clone)(const void* original, const CloneMap& map) = nullptr;
     std::vector<View> views;  // the type itself first, then the interfaces fields may hold it as

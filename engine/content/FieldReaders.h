@@ -85,8 +85,7 @@ constexpr bool OwnKind() {
         return OwnKind<typename IsVector<M>::Element>();
     } else {
         return IsRef<M>::value || IsAssetPtr<M>::value || IsValuePtr<M>::value || ContentDescribed<M> ||
-               IsMath<M>() ||
-               std::is_same_v<M, Sprite> || std::is_same_v<M, SceneReference>;
+               IsMath<M>() || std::is_same_v<M, Sprite> || std::is_same_v<M, SceneReference>;
     }
 }
 

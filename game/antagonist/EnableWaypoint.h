@@ -1,6 +1,7 @@
 #pragma once
 // Scene event action: switches an antagonist way point on or off, so the patrol includes or skips it.
 
+#include "engine/content/Fields.h"
 #include "engine/scene/Ref.h"
 #include "game/antagonist/WayPoint.h"
 #include "game/core/events/IEvent.h"
@@ -9,6 +10,10 @@ namespace MainGame::Events {
 
 class EnableWaypoint final : public IEvent {
 public:
+    static void Describe(engine::Fields<EnableWaypoint>& f) {
+        f.Ref("_wayPoint", &EnableWaypoint::_wayPoint).Field("_active", &EnableWaypoint::_active);
+    }
+
     EnableWaypoint() = default;
     EnableWaypoint(engine::Ref<AntagonistBrain::WayPoint> wayPoint, bool active)
         : _wayPoint(wayPoint), _active(active) {}

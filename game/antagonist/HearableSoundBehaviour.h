@@ -2,6 +2,7 @@
 // A noise source for the antagonist's hearing (scene component and scene event action). Collision-effect
 // triggers that hold one run it for every contact, so that collisions make noises the antagonist hears.
 
+#include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
 #include "game/core/events/IEvent.h"
 
@@ -13,6 +14,11 @@ namespace MainGame::Events {
 
 class HearableSoundBehaviour final : public engine::Behaviour, public IEvent {
 public:
+    static void Describe(engine::Fields<HearableSoundBehaviour>& f) {
+        f.Field("_soundRadius", &HearableSoundBehaviour::_soundRadius)
+            .Field("_soundPriority", &HearableSoundBehaviour::_soundPriority);
+    }
+
     explicit HearableSoundBehaviour(float soundRadius = 5, int soundPriority = 0)
         : _soundRadius(soundRadius), _soundPriority(soundPriority) {}
 

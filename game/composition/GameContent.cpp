@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/navigation/Navigation.h"
 
+#include "game/antagonist/AntagonistContent.h"
 #include "game/composition/OtherSettingsInstaller.h"
 #include "game/composition/SceneContent.h"
 #include "game/core/CoreContent.h"
@@ -24,6 +25,7 @@
 #include "game/items/ItemsContent.h"
 #include "game/player/MovementContent.h"
 #include "game/player/PlayerContent.h"
+#include "game/presentation/PresentationContent.h"
 #include "game/puzzles/PuzzlesContent.h"
 #include "game/ui/SelectGraphics.h"
 #include "game/ui/hints/HintsContent.h"
@@ -78,6 +80,9 @@ void RegisterGameContent() {
     Serialization::RegisterStateContent();
     Interaction::RegisterDoorsContent();
     engine::Navigation::RegisterContent();
+    Events::RegisterEventsContent();
+    AntagonistBrain::RegisterAntagonistContent();
+    Presentation::RegisterPresentationContent();
     RegisterSceneContent();
 }
 

@@ -2,7 +2,8 @@
 // An installer asset of the project: binds the designers' settings assets it names, each as itself.
 //
 //   {"type": "OtherSettingsInstaller", "_streamers": "Data/StreamersCollection",
-//    "_cameraSettings": "Data/CameraSettings", "_visualSettings": "Data/VisualSettings"}
+//    "_cameraSettings": "Data/CameraSettings", "_finalSettings": "Data/FinalSettings",
+//    "_visualSettings": "Data/VisualSettings"}
 
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "engine/di/Installer.h"
 #include "game/game_state/VisualSettings.h"
 #include "game/game_state/data/CameraSettings.h"
+#include "game/game_state/data/FinalSettings.h"
 #include "game/game_state/data/StreamersCollection.h"
 
 namespace MainGame {
@@ -19,18 +21,21 @@ public:
     static void Describe(engine::Fields<OtherSettingsInstaller>& f) {
         f.Asset("_streamers", &OtherSettingsInstaller::_streamers)
             .Asset("_cameraSettings", &OtherSettingsInstaller::_cameraSettings)
+            .Asset("_finalSettings", &OtherSettingsInstaller::_finalSettings)
             .Asset("_visualSettings", &OtherSettingsInstaller::_visualSettings);
     }
 
-    // An asset left out is bound as null and fails where it is used.
+    // An asset left out is bound as null and fails where it is used. The final settings come last.
     void InstallBindings() override {
         BindGiven(_streamers);
         BindGiven(_cameraSettings);
         BindGiven(_visualSettings);
+        BindGiven(_finalSettings);
     }
 
     std::shared_ptr<const Data::StreamersCollection> _streamers;
     std::shared_ptr<const Data::CameraSettings> _cameraSettings;
+    std::shared_ptr<const Data::FinalSettings> _finalSettings;
     std::shared_ptr<const VisualSettings> _visualSettings;
 
 private:

@@ -3,6 +3,8 @@
 #include "engine/content/Content.h"
 #include "game/core/EntityData.h"
 #include "game/core/PlatformSettings.h"
+#include "game/core/events/InvokeEvents.h"
+#include "game/core/events/StartEvents.h"
 
 namespace MainGame {
 
@@ -10,6 +12,12 @@ void RegisterCoreContent() {
     using engine::Content;
     Content::RegisterAsset<EntityData, IEntityData>("EntityData");
     Content::RegisterAsset<::PlatformSettings>("PlatformSettings");
+}
+
+void Events::RegisterEventsContent() {
+    using engine::Content;
+    Content::RegisterComponent<InvokeEvents>("InvokeEvents");
+    Content::RegisterComponent<StartEvents>("StartEvents");
 }
 
 }  // namespace MainGame

@@ -7,6 +7,7 @@
 #include "game/game_state/data/DifficultyData.h"
 #include "game/game_state/data/DifficultySettings.h"
 #include "game/game_state/data/ElectricTrapsConfig.h"
+#include "game/game_state/data/FinalSettings.h"
 #include "game/game_state/data/GraphicsData.h"
 #include "game/game_state/data/GraphicsSettings.h"
 #include "game/game_state/data/ItemsDataCollection.h"
@@ -41,6 +42,7 @@ void RegisterDifficultyContent() {
     Content::RegisterAsset<Data::DifficultyData>("DifficultyData");
     Content::RegisterAsset<Data::DifficultySettings>("DifficultySettings");
     Content::RegisterAsset<Puzzles::ElectricTrapsConfig>("ElectricTrapsConfig");
+    Content::RegisterAsset<Data::FinalSettings>("FinalSettings");
 }
 
 void RegisterGraphicsContent() {

@@ -7,7 +7,8 @@ namespace MainGame {
 // Registers the configuration records and data sets ("CameraSettings" ... "InteractionsDataSet"). Safe to
 // call more than once.
 void RegisterGameStateContent();
-// Registers "DifficultyData", "DifficultySettings" and "ElectricTrapsConfig".
+// Registers "DifficultyData", "DifficultySettings", "ElectricTrapsConfig" and "FinalSettings" (the final
+// chase's numbers).
 void RegisterDifficultyContent();
 // Registers "VisualSettings", "ChangeCameraGraphics" and "SwitchLightBeam".
 void RegisterGraphicsContent();

@@ -13,6 +13,7 @@
 #include "game/core/IChangableTransform.h"
 #include "game/game_state/IMovable.h"
 #include "game/interaction/HeavyItem.h"
+#include "game/interaction/ICharacter.h"
 #include "game/interaction/IDoorsOpening.h"
 #include "game/player/PlayerMovement.h"
 
@@ -26,6 +27,7 @@ public:
 };
 
 class PlayerBody final : public engine::Behaviour,
+                         public ICharacter,
                          public Interaction::IDoorsOpening,
                          public IMovable,
                          public IChangableTransform,

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/content/Fields.h"
 #include "engine/scene/Ref.h"
 #include "game/core/events/IEvent.h"
 #include "game/presentation/PhraseNotification.h"
@@ -12,6 +13,11 @@ namespace MainGame::Events {
 
 class AddNotificationPhrase final : public IEvent {
 public:
+    static void Describe(engine::Fields<AddNotificationPhrase>& f) {
+        f.Ref("_notification", &AddNotificationPhrase::_notification)
+            .Asset("_phrase", &AddNotificationPhrase::_phrase);
+    }
+
     AddNotificationPhrase() = default;
     AddNotificationPhrase(engine::Ref<Presentation::PhraseNotification> notification,
                           Presentation::PhraseNotification::Phrase phrase)
@@ -26,6 +32,10 @@ private:
 
 class StartNotification final : public IEvent {
 public:
+    static void Describe(engine::Fields<StartNotification>& f) {
+        f.Ref("_notification", &StartNotification::_notification);
+    }
+
     StartNotification() = default;
     explicit StartNotification(engine::Ref<Presentation::PhraseNotification> notification)
         : _notification(notification) {}
@@ -38,6 +48,10 @@ private:
 
 class StopNotification final : public IEvent {
 public:
+    static void Describe(engine::Fields<StopNotification>& f) {
+        f.Ref("_notification", &StopNotification::_notification);
+    }
+
     StopNotification() = default;
     explicit StopNotification(engine::Ref<Presentation::PhraseNotification> notification)
         : _notification(notification) {}

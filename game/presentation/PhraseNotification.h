@@ -10,17 +10,20 @@
 #include <vector>
 
 #include "engine/async/Async.h"
+#include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
-
-namespace MainGame::Data::Phrases {
-class PhraseData;
-}
+#include "game/game_state/data/PhraseData.h"  // complete for the asset field's reader
 
 namespace MainGame::Presentation {
 
 class PhraseNotification : public engine::Behaviour {
 public:
     using Phrase = std::shared_ptr<const Data::Phrases::PhraseData>;
+
+    static void Describe(engine::Fields<PhraseNotification>& f) {
+        f.Field("_phraseGap", &PhraseNotification::_phraseGap)
+            .Asset("_phrases", &PhraseNotification::_phrases);
+    }
 
     explicit PhraseNotification(float phraseGap = 0, std::vector<Phrase> phrases = {});
 

@@ -14,7 +14,8 @@ public:
     virtual bool TryInvoke() = 0;
 };
 
-// A designer list of actions. Entries are shared so that copies of a component share its actions.
+// A designer list of actions. Content writes each inline by its registered type name
+// (engine::Content::RegisterValue); a copied component gets copies of its own (engine::CloneValues).
 using EventList = std::vector<std::shared_ptr<IEvent>>;
 
 }  // namespace MainGame::Events

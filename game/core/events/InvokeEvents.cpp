@@ -8,4 +8,8 @@ void InvokeEvents::Invoke() {
     Extensions::ExtensionUtilities::Invoke(_events);
 }
 
+void InvokeEvents::OnCloned(const engine::CloneMap& map) {
+    engine::CloneValues(_events, map);
+}
+
 }  // namespace MainGame::Events

@@ -8,4 +8,8 @@ void StartEvents::Start() {
     Extensions::ExtensionUtilities::Invoke(_events);
 }
 
+void StartEvents::OnCloned(const engine::CloneMap& map) {
+    engine::CloneValues(_events, map);
+}
+
 }  // namespace MainGame::Events

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
 #include "game/core/events/IEvent.h"
 
@@ -10,7 +11,12 @@ namespace MainGame::Events {
 
 class StartEvents final : public engine::Behaviour {
 public:
+    HUSH_CLONABLE(StartEvents)
+    static void Describe(engine::Fields<StartEvents>& f) { f.Field("_events", &StartEvents::_events); }
+
     explicit StartEvents(EventList events = {}) : _events(std::move(events)) {}
+
+    void OnCloned(const engine::CloneMap& map) override;
 
 protected:
     void Start() override;

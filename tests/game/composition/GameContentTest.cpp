@@ -25,6 +25,7 @@
 #include "game/game_state/data/SoundsDataInstaller.h"
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/game_state/data/CameraSettings.h"
+#include "game/game_state/data/FinalSettings.h"
 #include "game/game_state/data/GraphicsData.h"
 #include "game/game_state/data/ItemsDataCollection.h"
 #include "game/game_state/data/PhraseData.h"
@@ -379,6 +380,7 @@ protected:
             {"ScenesDataInstaller", &Load<Data::Scenes::ScenesDataInstaller>},
             {"SoundsDataInstaller", &Load<Data::Sounds::SoundsDataInstaller>},
             {"OtherSettingsInstaller", &Load<OtherSettingsInstaller>},
+            {"FinalSettings", &Load<Data::FinalSettings>},
             {"VisualSettings", &Load<VisualSettings>},
             {"ItemsDataCollection", &Load<Data::Items::ItemsDataCollection>},
             {"InteractionsDataSet", &Load<Serialization::InteractionsDataSet>},
@@ -435,6 +437,13 @@ TEST_F(ShippedContentTest, TheInstallersDataIsAllThere) {
                 data._miniGameConfig);
     EXPECT_NE(data._itemsData, data._respawnDataSet);
     EXPECT_NE(data._hintsData, data._lockHintsData);
+
+    // The other settings are bound as the shipped assets, the final chase's among them.
+    ASSERT_TRUE(data._otherSettings);
+    engine::Container container;
+    container.Install<OtherSettingsInstaller>(*data._otherSettings);
+    container.Build();
+    EXPECT_EQ(container.Resolve<Data::FinalSettings>(), Load<Data::FinalSettings>("Data/FinalSettings"));
 }
 
 // A content root of its own, written by the test.

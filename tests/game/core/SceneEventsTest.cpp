@@ -5,19 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Content.h"
 #include "engine/core/Exception.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Instantiate.h"
+#include "game/antagonist/AntagonistContent.h"
 #include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/WayPoint.h"
+#include "game/core/CoreContent.h"
 #include "game/core/ExtensionUtilities.h"
 #include "game/antagonist/EnableWaypoint.h"
 #include "game/antagonist/HearableSoundBehaviour.h"
 #include "game/core/events/InvokeEvents.h"
 #include "game/presentation/NotificationEvents.h"
 #include "game/core/events/StartEvents.h"
+#include "game/game_state/GameStateContent.h"
+#include "game/presentation/PresentationContent.h"
 #include "support/World.h"
 
 using namespace MainGame::Events;
+using engine::GameObject;
 using engine::Vector3;
 using MainGame::AntagonistBrain::AntagonistEarsSensor;
 using MainGame::AntagonistBrain::HearableSound;
@@ -153,6 +160,48 @@ TEST(SceneEvents, HearableSoundIsHeardOnlyStrictlyInsideItsRadius) {
     world.log.Clear();
     EXPECT_TRUE(defaults.TryInvoke());
     EXPECT_THAT(world.Log(), ElementsAre("soundRadius = 5, priority = 0, soundPos = (0.00, 0.00, 0.00)"));
+}
+
+TEST(SceneEvents, ActionListsComeFromTheSceneAndStartEventsSwitchesWayPointsAtStart) {
+    hush_test::World world;
+    engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/content");
+    MainGame::RegisterGameStateContent();  // the phrases' "PhraseData"
+    RegisterEventsContent();
+    MainGame::AntagonistBrain::RegisterAntagonistContent();
+    MainGame::Presentation::RegisterPresentationContent();
+
+    const auto roots = engine::Content::LoadSceneInto("events/Patrol", world.Scene());
+    ASSERT_EQ(roots.size(), 5u);
+    auto& hall = *roots[0]->GetComponent<WayPoint>();
+    auto& stairs = *roots[1]->GetComponentInChildren<WayPoint>(true);
+    GameObject& events = *roots[3];
+    EXPECT_TRUE(hall.Active());
+    EXPECT_FALSE(stairs.Active());  // as the file says
+
+    world.Step();
+    EXPECT_FALSE(hall.Active());
+    EXPECT_TRUE(stairs.Active());
+    // The notification actions reach the caller through their refs (an empty one would throw).
+    events.GetComponent<InvokeEvents>()->Invoke();
+    EXPECT_TRUE(hall.Active());
+
+    // A copy runs actions of its own, still pointing at the way points outside it.
+    GameObject& copy = engine::Instantiate(events);
+    EXPECT_TRUE(hall.Active());
+    world.Step();
+    EXPECT_FALSE(hall.Active());
+    copy.GetComponent<InvokeEvents>()->Invoke();
+    EXPECT_TRUE(hall.Active());
+
+    // The noise's radius and priority are the file's; its ears come from a scene installer, here by hand.
+    auto& antagonist = world.Scene().CreateGameObject("Antagonist").AddComponent<Antagonist>();
+    antagonist.transform().SetPosition({0, 0, 2.9f});
+    AntagonistEarsSensor ears(&antagonist);
+    auto& crate = *roots[4]->GetComponent<HearableSoundBehaviour>();
+    crate.Construct(ears);
+    world.log.Clear();
+    EXPECT_TRUE(crate.TryInvoke());
+    EXPECT_THAT(world.Log(), ElementsAre("soundRadius = 3, priority = 4, soundPos = (0.00, 0.00, 0.00)"));
 }
 
 // Phrases are only handed on here, never read: distinct addresses stand in for them.

@@ -1,5 +1,5 @@
-// Difficulty settings: defaults, the lookup by difficulty, the stored preference and the shipped designer
-// data.
+// Difficulty settings: defaults (also of the final chase's settings), the lookup by difficulty, the stored
+// preference and the shipped designer data.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
+#include "game/game_state/GameStateContent.h"
+#include "game/game_state/data/FinalSettings.h"
 
 namespace {
 
@@ -34,6 +36,21 @@ TEST(DifficultySettings, ARecordWithoutDesignerDataHasTheDefaults) {
     EXPECT_EQ(MainGame::Puzzles::ElectricTrapsConfig{}.MinDistanceBetweenTraps, 5);
     // The traps' numbers need the traps' configuration.
     EXPECT_THROW((void)settings.GetElectricTrapRandomSpawnTime(), engine::InvalidDataException);
+}
+
+TEST(FinalSettings, ARecordWithoutDesignerDataHasTheDefaultsAndTheShippedOneReads) {
+    const MainGame::Data::FinalSettings settings;
+    EXPECT_EQ(settings.ApplyingPillsTime(), 10);
+    EXPECT_EQ(settings.FinalChaseMaxSpeed(), 4.5f);
+    EXPECT_EQ(settings.ChangingDurationToFinalChaseMaxSpeed(), 60);
+
+    MainGame::RegisterDifficultyContent();
+    engine::Content::SetRoot(HUSH_SOURCE_DIR "/content");
+    const auto shipped = engine::Content::LoadAsset<MainGame::Data::FinalSettings>("Data/FinalSettings");
+    // The ramp divides by its duration.
+    EXPECT_GT(shipped->FinalChaseMaxSpeed(), 0);
+    EXPECT_GT(shipped->ChangingDurationToFinalChaseMaxSpeed(), 0);
+    engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/content");
 }
 
 class DifficultyTest : public ::testing::Test {

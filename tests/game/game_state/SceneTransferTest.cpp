@@ -143,7 +143,8 @@ TEST_F(SceneTransferTest, TheLoaderReportsProgressAndRefusesABusyOrMissingLoad) 
 TEST_F(SceneTransferTest, TheLoadScreenShowsTheProgressOnItsSliderAndInTheLog) {
     engine::UI::RegisterContent();
     engine::Content::RegisterComponent<LoadScreen>("LoadScreen");
-    engine::GameObject& object = engine::Content::Instantiate(*engine::Content::LoadTemplate("flow/LoadScreen"));
+    engine::GameObject& object =
+        engine::Content::Instantiate(*engine::Content::LoadTemplate("flow/LoadScreen"));
     engine::DontDestroyOnLoad(object);
     auto* screen = object.GetComponent<LoadScreen>();
     auto* slider = object.GetComponent<engine::Slider>();

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PlayerRig.h"
 #include "engine/core/Exception.h"
+#include "engine/math/Math.h"
+#include "engine/physics/Collider.h"
+#include "game/interaction/DoorsAgentTrigger.h"
+#include "game/interaction/ICharacter.h"
 #include "game/player/PlayerSpeedModel.h"
 
 namespace {
@@ -93,6 +99,41 @@ TEST(PlayerBody, ReRaisesCrouchAndFallOnlyWhileEnabled) {
     rig.body->Crouch();
     EXPECT_TRUE(rig.body->IsCrouching());
     EXPECT_EQ(crouches, 1) << "a disabled body hears nothing";
+}
+
+// What trigger volumes and doors find on the player's object is the body itself, and a door's volume hears
+// the body walk in and out of it.
+TEST(PlayerBody, IsTheCharacterAndTheDoorAgentThatVolumesMeet) {
+    using MainGame::Interaction::IDoorsOpening;
+    hush_test::PlayerRig rig;
+    rig.PlaceAt({-10, 0, -10});
+    engine::GameObject& player = rig.body->gameObject();
+    EXPECT_EQ(player.GetComponent<MainGame::Character::ICharacter>(), rig.body);
+    auto* agent = player.GetComponent<IDoorsOpening>();
+    ASSERT_EQ(agent, rig.body);
+    EXPECT_EQ(agent->Priority(), 2);
+    EXPECT_FALSE(agent->AutoOpen());
+    EXPECT_NEAR(engine::Vector::Distance(agent->Position(), player.transform().position()), 0, 1e-5f);
+    EXPECT_NEAR(agent->Position().z, -10, 1e-3f);
+
+    auto& doorway = rig.scenes.ActiveScene().CreateGameObject("Doorway");
+    doorway.transform().SetPosition({-10, 1, -7});
+    auto& volume = doorway.AddComponent<engine::BoxCollider>();
+    volume.SetSize({2, 2, 2});
+    volume.SetIsTrigger(true);
+    auto& trigger = doorway.AddComponent<MainGame::Interaction::DoorsAgentTrigger>();
+    std::vector<IDoorsOpening*> entered, left;
+    trigger.OnCharacterEnter.Subscribe([&](IDoorsOpening& a) { entered.push_back(&a); });
+    trigger.OnCharacterExit.Subscribe([&](IDoorsOpening& a) { left.push_back(&a); });
+
+    rig.Stick(1, 0);  // straight on (+Z) through the doorway
+    rig.StepSeconds(0.7);
+    ASSERT_EQ(entered, std::vector<IDoorsOpening*>{agent});
+    EXPECT_TRUE(left.empty());
+    rig.StepSeconds(0.9);
+    EXPECT_GT(rig.Feet().z, -5);
+    EXPECT_EQ(entered.size(), 1u);
+    EXPECT_EQ(left, std::vector<IDoorsOpening*>{agent});
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "game/presentation/PresentationContent.h"
+
+#include "engine/content/Content.h"
+#include "game/game_state/data/PhraseData.h"
+#include "game/presentation/NotificationEvents.h"
+#include "game/presentation/PhraseNotification.h"
+
+namespace MainGame::Presentation {
+
+void RegisterPresentationContent() {
+    using engine::Content;
+    Content::RegisterComponent<PhraseNotification>("PhraseNotification");
+    Content::RegisterValue<Events::AddNotificationPhrase, Events::IEvent>("AddNotificationPhrase");
+    Content::RegisterValue<Events::StartNotification, Events::IEvent>("StartNotification");
+    Content::RegisterValue<Events::StopNotification, Events::IEvent>("StopNotification");
+}
+
+}  // namespace MainGame::Presentation
