@@ -9,20 +9,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/content/Content.h"
 #include "engine/input/InputManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/scene/SceneManager.h"
-#include "game/core/PlatformSettings.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/SceneManager.h"
 #include "game/composition/GameContent.h"
 #include "game/composition/GameRun.h"
+#include "game/core/PlatformSettings.h"
 #include "game/game_state/GameSettings.h"
 
 namespace {
@@ -37,8 +37,9 @@ struct Options {
 };
 
 void Usage() {
-    std::fprintf(stderr, "usage: hush [--data-dir DIR] [--frames N] [--platform pc|mobile|console] [--script ASSET]\n"
-                         "            [--difficulty Ghost|Low|Medium|Hard] [--graphics Low|Medium|High]\n");
+    std::fprintf(stderr,
+                 "usage: hush [--data-dir DIR] [--frames N] [--platform pc|mobile|console] [--script ASSET]\n"
+                 "            [--difficulty Ghost|Low|Medium|Hard] [--graphics Low|Medium|High]\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& options) {
@@ -85,7 +86,8 @@ bool ParseArgs(int argc, char** argv, Options& options) {
                                    ? (name == "Ghost" || name == "Low" || name == "Medium" || name == "Hard")
                                    : (name == "Low" || name == "Medium" || name == "High");
             if (!known) {
-                std::fprintf(stderr, "hush: unknown %s %s\n", arg == "--difficulty" ? "difficulty" : "graphics level", v);
+                std::fprintf(stderr, "hush: unknown %s %s\n",
+                             arg == "--difficulty" ? "difficulty" : "graphics level", v);
                 return false;
             }
             (arg == "--difficulty" ? options.difficulty : options.graphics) = std::string(name);
@@ -123,13 +125,15 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
-    std::shared_ptr<void> logFile;  // outlives the try block, so that the exception that ends a run reaches it
+    std::shared_ptr<void>
+        logFile;  // outlives the try block, so that the exception that ends a run reaches it
     try {
         const auto dataDir = engine::DataFolder::Resolve(options.dataDir);
         engine::DataFolder::Set(dataDir);
         auto fileSink = std::make_shared<engine::FileSink>((dataDir / "hush.log").string());
         if (!fileSink->IsOpen()) {
-            throw engine::IOException("Cannot write in the data folder " + dataDir.string() + ": " + std::strerror(errno));
+            throw engine::IOException("Cannot write in the data folder " + dataDir.string() + ": " +
+                                      std::strerror(errno));
         }
         logFile = engine::Log::AddSink(fileSink);
 
@@ -147,8 +151,11 @@ int main(int argc, char** argv) {
         // The Linux build acts as the phone build unless a run asks for another platform.
         PlatformSettings::SetRunOverride(options.platform);
         // What the menu's selectors would store; the settings read them when the project is built.
-        if (options.difficulty) engine::Preferences::Instance().SetString(MainGame::GameSettings::DifficultyKey, *options.difficulty);
-        if (options.graphics) engine::Preferences::Instance().SetString(MainGame::GameSettings::GraphicsKey, *options.graphics);
+        if (options.difficulty)
+            engine::Preferences::Instance().SetString(MainGame::GameSettings::DifficultyKey,
+                                                      *options.difficulty);
+        if (options.graphics)
+            engine::Preferences::Instance().SetString(MainGame::GameSettings::GraphicsKey, *options.graphics);
         if (options.difficulty || options.graphics) engine::Preferences::Instance().Save();
         run.Boot();
         const auto platform = run.ProjectContainer().Resolve<PlatformSettings>()->GetCurrentPlatform();

@@ -42,7 +42,9 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
 
 CancellationTokenSource::CancellationTokenSource() : _state(new detail::CancellationState()) {}
 
-CancellationTokenSource::~CancellationTokenSource() { Dispose(); }
+CancellationTokenSource::~CancellationTokenSource() {
+    Dispose();
+}
 
 std::unique_ptr<CancellationTokenSource> CancellationTokenSource::CreateLinkedTokenSource(
     std::initializer_list<CancellationToken> tokens) {

@@ -123,15 +123,18 @@ public:
     void ThrowIfCancellationRequested() const;
     // Runs `callback` when cancellation is requested; at once when it already was.
     [[nodiscard]] CancellationRegistration Register(std::function<void()> callback) const;
-    // The allocation-free form for waits: `node` must stay alive, or be unlinked, until the state is done with
-    // it. Returns false (and links nothing) when the token can never be cancelled or its source was disposed.
+    // The allocation-free form for waits: `node` must stay alive, or be unlinked, until the state is done
+    // with it. Returns false (and links nothing) when the token can never be cancelled or its source was
+    // disposed.
     bool Link(CancellationNode& node) const {
         if (!_state || _state->disposed) return false;
         _state->Link(node);
         return true;
     }
 
-    friend bool operator==(const CancellationToken& a, const CancellationToken& b) { return a._state == b._state; }
+    friend bool operator==(const CancellationToken& a, const CancellationToken& b) {
+        return a._state == b._state;
+    }
 
 private:
     friend class CancellationTokenSource;
@@ -156,7 +159,8 @@ public:
     [[nodiscard]] bool IsDisposed() const { return _state->disposed; }
 
     // Requests cancellation once: later calls do nothing. Callbacks run in registration order; the first one
-    // that throws stops the walk and its error reaches the caller. Throws ObjectDisposedException after Dispose.
+    // that throws stops the walk and its error reaches the caller. Throws ObjectDisposedException after
+    // Dispose.
     void Cancel();
     // Releases the callbacks without running them; tokens already handed out stay readable.
     void Dispose();

@@ -128,7 +128,9 @@ public:
     struct Awaiter {
         Handle handle;
         bool await_ready() const noexcept { return !handle || handle.done(); }
-        void await_suspend(std::coroutine_handle<> awaiting) noexcept { handle.promise().continuation = awaiting; }
+        void await_suspend(std::coroutine_handle<> awaiting) noexcept {
+            handle.promise().continuation = awaiting;
+        }
         T await_resume() {
             if (!handle) throw InvalidOperationException("Awaiting an empty task");
             return handle.promise().Take();
@@ -162,7 +164,9 @@ inline Task<void> Promise<void>::get_return_object() noexcept {
 }  // namespace detail
 
 // A finished task.
-inline Task<> CompletedTask() { co_return; }
+inline Task<> CompletedTask() {
+    co_return;
+}
 template <class T>
 Task<std::decay_t<T>> FromResult(T value) {
     co_return std::move(value);

@@ -81,7 +81,8 @@ public:
         return Keep()->Complete();
     }
     bool TrySetCanceled() {
-        return TrySetException(std::make_exception_ptr(OperationCanceledException("The operation was canceled.")));
+        return TrySetException(
+            std::make_exception_ptr(OperationCanceledException("The operation was canceled.")));
     }
 
     template <class... A>
@@ -99,8 +100,9 @@ private:
     // A waiter may drop the last copy of this source while it resumes.
     std::shared_ptr<State> Keep() const { return _owner->state; }
     [[noreturn]] static void Throw() {
-        throw InvalidOperationException("An attempt was made to transition a task to a final state when it had "
-                                        "already completed.");
+        throw InvalidOperationException(
+            "An attempt was made to transition a task to a final state when it had "
+            "already completed.");
     }
     std::shared_ptr<Owner> _owner = std::make_shared<Owner>();
 };

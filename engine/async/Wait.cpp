@@ -14,8 +14,12 @@ WaitAwaiter::WaitAwaiter(WaitAwaiter&& other) noexcept
     _node.predicateValue = other._node.predicateValue;
 }
 
-void WaitAwaiter::NoApplication() { throw InvalidOperationException("No Application is running"); }
-void WaitAwaiter::ThrowCanceled() { throw OperationCanceledException("The operation was canceled."); }
+void WaitAwaiter::NoApplication() {
+    throw InvalidOperationException("No Application is running");
+}
+void WaitAwaiter::ThrowCanceled() {
+    throw OperationCanceledException("The operation was canceled.");
+}
 
 void WaitAwaiter::Arm(const Clock& clock) {
     _node.frame = clock.frameCount;
@@ -23,10 +27,17 @@ void WaitAwaiter::Arm(const Clock& clock) {
         case WaitKind::ScaledTime:
             _node.target = (_node.timing == Timing::FixedUpdate ? clock.fixedTime : clock.time) + _seconds;
             break;
-        case WaitKind::UnscaledTime: _node.target = clock.unscaledTime + _seconds; break;
-        case WaitKind::RealTime: _node.target = clock.realtimeSinceStartup + _seconds; break;
-        case WaitKind::Frames: _node.frame = clock.frameCount + (_frames < 1 ? 1 : _frames); break;
-        default: break;
+        case WaitKind::UnscaledTime:
+            _node.target = clock.unscaledTime + _seconds;
+            break;
+        case WaitKind::RealTime:
+            _node.target = clock.realtimeSinceStartup + _seconds;
+            break;
+        case WaitKind::Frames:
+            _node.frame = clock.frameCount + (_frames < 1 ? 1 : _frames);
+            break;
+        default:
+            break;
     }
 }
 

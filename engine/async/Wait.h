@@ -84,7 +84,8 @@ protected:
                                 DelayType type = DelayType::DeltaTime, Timing timing = Timing::Update);
 // Whole milliseconds, as many callers count them.
 [[nodiscard]] inline WaitAwaiter DelayMs(int milliseconds, CancellationToken token = {},
-                                         DelayType type = DelayType::DeltaTime, Timing timing = Timing::Update) {
+                                         DelayType type = DelayType::DeltaTime,
+                                         Timing timing = Timing::Update) {
     return Delay(milliseconds / 1000.0, std::move(token), type, timing);
 }
 // Resumes at `timing` in a later frame.
@@ -92,7 +93,8 @@ protected:
     return WaitAwaiter(WaitKind::NextFrame, timing, std::move(token));
 }
 // Resumes at `timing` `frames` frames from now (0 behaves as 1).
-[[nodiscard]] WaitAwaiter DelayFrame(int frames, CancellationToken token = {}, Timing timing = Timing::Update);
+[[nodiscard]] WaitAwaiter DelayFrame(int frames, CancellationToken token = {},
+                                     Timing timing = Timing::Update);
 // Resumes the next time the loop reaches `timing` (later in this frame when that point is still ahead).
 [[nodiscard]] inline WaitAwaiter Yield(Timing timing = Timing::Update, CancellationToken token = {}) {
     return WaitAwaiter(WaitKind::NextRun, timing, std::move(token));

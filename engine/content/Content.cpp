@@ -1,6 +1,4 @@
 #include "engine/content/Content.h"
-#include "engine/content/FieldReaders.h"
-#include "engine/content/SceneContext.h"
 
 #include <cmath>
 #include <fstream>
@@ -10,6 +8,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/content/FieldReaders.h"
+#include "engine/content/SceneContext.h"
 #include "engine/di/Container.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Layers.h"

@@ -40,7 +40,8 @@ struct IsAssetPtr<std::shared_ptr<const A>> : std::true_type {
 template <class>
 struct IsValuePtr : std::false_type {};
 template <class I>
-requires(!std::is_const_v<I>) struct IsValuePtr<std::shared_ptr<I>> : std::true_type {
+    requires(!std::is_const_v<I>)
+struct IsValuePtr<std::shared_ptr<I>> : std::true_type {
     using Interface = I;
 };
 

@@ -68,7 +68,9 @@ Container* SceneContext::Prepare(Scene& scene) {
     return container;
 }
 
-void SceneContext::RegisterContent() { Content::RegisterComponent<SceneContext>("SceneContext"); }
+void SceneContext::RegisterContent() {
+    Content::RegisterComponent<SceneContext>("SceneContext");
+}
 
 void SceneContext::InstallSceneSource(SceneManager& scenes) {
     scenes.SetSceneSource(SceneSource{

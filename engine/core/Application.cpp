@@ -11,7 +11,8 @@ namespace {
 Application* g_current = nullptr;
 }
 
-Application::Application() : _scheduler(std::make_unique<Scheduler>(_clock)), _alive(std::make_shared<bool>(true)) {
+Application::Application()
+    : _scheduler(std::make_unique<Scheduler>(_clock)), _alive(std::make_shared<bool>(true)) {
     _previous = g_current;
     g_current = this;
     Scheduler::SetCurrent(_scheduler.get());
@@ -37,7 +38,9 @@ Application& Application::Current() {
     return *g_current;
 }
 
-Application* Application::TryCurrent() { return g_current; }
+Application* Application::TryCurrent() {
+    return g_current;
+}
 
 std::shared_ptr<void> Application::AddPhaseHandler(Phase phase, Handler handler) {
     const std::uint64_t id = _nextId++;

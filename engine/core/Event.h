@@ -1,7 +1,7 @@
 #pragma once
 // A multicast callback. Subscribe returns a token; Unsubscribe takes it back. Invoke calls the handlers that
-// were subscribed when it began, in subscription order: a handler added or removed by another handler does not
-// change that invoke. The list is copy-on-write, so an invoke allocates nothing.
+// were subscribed when it began, in subscription order: a handler added or removed by another handler does
+// not change that invoke. The list is copy-on-write, so an invoke allocates nothing.
 //
 // Connect subscribes and returns a Subscription: a move-only handle that unsubscribes when it is destroyed,
 // reset or moved over. Owners hold handles instead of pairing Subscribe with a hand-written Unsubscribe, so a

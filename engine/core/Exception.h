@@ -30,11 +30,11 @@ private:
     StackFrames _frames;
 };
 
-#define HUSH_EXCEPTION(Name, Base)                                                  \
-    class Name : public Base {                                                      \
-    public:                                                                         \
-        using Base::Base;                                                           \
-        [[nodiscard]] const char* TypeName() const override { return #Name; }       \
+#define HUSH_EXCEPTION(Name, Base)                                            \
+    class Name : public Base {                                                \
+    public:                                                                   \
+        using Base::Base;                                                     \
+        [[nodiscard]] const char* TypeName() const override { return #Name; } \
     }
 
 HUSH_EXCEPTION(ArgumentException, Exception);

@@ -28,11 +28,16 @@ std::string DescribeException(const std::exception& error) {
 
 std::string_view ToString(LogType type) {
     switch (type) {
-        case LogType::Log: return "Log";
-        case LogType::Warning: return "Warning";
-        case LogType::Error: return "Error";
-        case LogType::Exception: return "Exception";
-        case LogType::Assert: return "Assert";
+        case LogType::Log:
+            return "Log";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Error:
+            return "Error";
+        case LogType::Exception:
+            return "Exception";
+        case LogType::Assert:
+            return "Assert";
     }
     return "Log";
 }
@@ -109,7 +114,9 @@ static void WriteLine(std::FILE* file, const LogEntry& entry) {
     if (!entry.stack.empty()) std::fprintf(file, "%s\n", entry.stack.c_str());
 }
 
-void StandardErrorSink::Write(const LogEntry& entry) { WriteLine(stderr, entry); }
+void StandardErrorSink::Write(const LogEntry& entry) {
+    WriteLine(stderr, entry);
+}
 
 FileSink::FileSink(const std::string& path) : _file(std::fopen(path.c_str(), "a")) {}
 FileSink::~FileSink() {
@@ -133,7 +140,9 @@ struct LogCapture::Sink final : ILogSink {
 LogCapture::LogCapture() : _sink(std::make_shared<Sink>()), _handle(Log::AddSink(_sink)) {}
 LogCapture::~LogCapture() = default;
 
-const std::vector<LogEntry>& LogCapture::Entries() const { return _sink->entries; }
+const std::vector<LogEntry>& LogCapture::Entries() const {
+    return _sink->entries;
+}
 
 std::vector<std::string> LogCapture::Messages() const {
     std::vector<std::string> out;
@@ -158,6 +167,8 @@ size_t LogCapture::Count(LogType type) const {
                                              [&](const LogEntry& e) { return e.type == type; }));
 }
 
-void LogCapture::Clear() { _sink->entries.clear(); }
+void LogCapture::Clear() {
+    _sink->entries.clear();
+}
 
 }  // namespace engine

@@ -18,8 +18,8 @@ enum class LogType { Log, Warning, Error, Exception, Assert };
 struct LogEntry {
     LogType type = LogType::Log;
     std::string message;
-    std::string stack;               // filled for exceptions that carry one
-    const Object* context = nullptr; // the object the entry is about, when the caller names one
+    std::string stack;                // filled for exceptions that carry one
+    const Object* context = nullptr;  // the object the entry is about, when the caller names one
 };
 
 std::string_view ToString(LogType type);

@@ -28,7 +28,9 @@ int RandomGenerator::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(NextUInt() % span));
 }
 
-float RandomGenerator::Value01() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f; }
+float RandomGenerator::Value01() {
+    return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f;
+}
 
 float RandomGenerator::Range(float min, float max) {
     const float t = Value01();
@@ -43,11 +45,21 @@ RandomGenerator& Shared() {
 }
 }  // namespace
 
-int Random::Range(int min, int max) { return Shared().Range(min, max); }
-float Random::Range(float min, float max) { return Shared().Range(min, max); }
-float Random::value() { return Shared().Value01(); }
-void Random::InitState(std::uint32_t seed) { Shared() = RandomGenerator(seed); }
-std::uint32_t Random::NextSeed() { return Shared().NextUInt(); }
+int Random::Range(int min, int max) {
+    return Shared().Range(min, max);
+}
+float Random::Range(float min, float max) {
+    return Shared().Range(min, max);
+}
+float Random::value() {
+    return Shared().Value01();
+}
+void Random::InitState(std::uint32_t seed) {
+    Shared() = RandomGenerator(seed);
+}
+std::uint32_t Random::NextSeed() {
+    return Shared().NextUInt();
+}
 
 std::string Random::NewGuid() {
     static const char* hex = "0123456789abcdef";

@@ -3,7 +3,9 @@
 namespace engine {
 
 Scheduler::Scheduler(const Clock& clock) : _clock(clock) {}
-Scheduler::~Scheduler() { AbortAll(); }
+Scheduler::~Scheduler() {
+    AbortAll();
+}
 
 void Scheduler::List::SpliceBackFrom(List& other) {
     if (other.Empty()) return;
@@ -36,14 +38,20 @@ static bool PredicateReady(WaitNode& node) {
 inline bool Scheduler::Ready(WaitNode& node, const Clock& clock) {
     const bool fixed = node.timing == Timing::FixedUpdate;
     switch (node.kind) {
-        case WaitKind::NextRun: return true;
-        case WaitKind::NextFrame: return clock.frameCount > node.frame;
-        case WaitKind::Frames: return clock.frameCount >= node.frame;
+        case WaitKind::NextRun:
+            return true;
+        case WaitKind::NextFrame:
+            return clock.frameCount > node.frame;
+        case WaitKind::Frames:
+            return clock.frameCount >= node.frame;
         case WaitKind::ScaledTime:
             return clock.frameCount > node.frame && (fixed ? clock.fixedTime : clock.time) >= node.target;
-        case WaitKind::UnscaledTime: return clock.frameCount > node.frame && clock.unscaledTime >= node.target;
-        case WaitKind::RealTime: return clock.frameCount > node.frame && clock.realtimeSinceStartup >= node.target;
-        case WaitKind::Predicate: return PredicateReady(node);
+        case WaitKind::UnscaledTime:
+            return clock.frameCount > node.frame && clock.unscaledTime >= node.target;
+        case WaitKind::RealTime:
+            return clock.frameCount > node.frame && clock.realtimeSinceStartup >= node.target;
+        case WaitKind::Predicate:
+            return PredicateReady(node);
     }
     return true;
 }

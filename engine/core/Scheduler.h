@@ -34,8 +34,8 @@ struct WaitNode {
     bool predicateValue = true;
     bool aborted = false;  // resumed by cancellation or shutdown instead of completing
     // Set by the awaiter for the kinds that read them (left unset otherwise: a wait is a hot path).
-    std::int64_t frame;     // the frame the wait started in (or, for Frames, the frame to reach)
-    double target;          // the clock value to reach (time kinds)
+    std::int64_t frame;  // the frame the wait started in (or, for Frames, the frame to reach)
+    double target;       // the clock value to reach (time kinds)
     bool (*predicate)(void*);
     void* predicateState;
     std::exception_ptr* error;  // where a throwing predicate's error goes (Predicate only)

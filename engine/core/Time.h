@@ -7,11 +7,11 @@
 namespace engine {
 
 struct Clock {
-    double time = 0;                 // scaled seconds since start (stands still at time scale 0)
-    double unscaledTime = 0;         // seconds since start, ignoring the time scale
-    double realtimeSinceStartup = 0; // real seconds since start (keeps running through long frames)
-    double fixedTime = 0;            // scaled time of the current or last fixed step
-    float deltaTime = 0;             // scaled seconds of this frame (the fixed step inside fixed steps)
+    double time = 0;                  // scaled seconds since start (stands still at time scale 0)
+    double unscaledTime = 0;          // seconds since start, ignoring the time scale
+    double realtimeSinceStartup = 0;  // real seconds since start (keeps running through long frames)
+    double fixedTime = 0;             // scaled time of the current or last fixed step
+    float deltaTime = 0;              // scaled seconds of this frame (the fixed step inside fixed steps)
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1;

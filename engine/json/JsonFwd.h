@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <nlohmann/json_fwd.hpp>
 #include <nlohmann/ordered_map.hpp>  // small; OrderedDictionary members need the whole type
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 

@@ -35,6 +35,8 @@ const std::filesystem::path& DataFolder::Path() {
     return path;
 }
 
-void DataFolder::Set(const std::filesystem::path& path) { Current() = path; }
+void DataFolder::Set(const std::filesystem::path& path) {
+    Current() = path;
+}
 
 }  // namespace engine

@@ -90,10 +90,10 @@ void Preferences::Load() {
             if (value.is_number_integer()) {
                 constexpr std::int64_t smallest = std::numeric_limits<int>::min();
                 constexpr std::int64_t largest = std::numeric_limits<int>::max();
-                const bool fits = value.is_number_unsigned()
-                                      ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(largest)
-                                      : value.get<std::int64_t>() >= smallest &&
-                                            value.get<std::int64_t>() <= largest;
+                const bool fits =
+                    value.is_number_unsigned()
+                        ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(largest)
+                        : value.get<std::int64_t>() >= smallest && value.get<std::int64_t>() <= largest;
                 if (fits) {
                     _values.emplace(key, static_cast<int>(value.get<std::int64_t>()));
                     continue;

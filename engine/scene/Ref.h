@@ -22,8 +22,8 @@ public:
     Ref(T* object) { Set(object); }
     Ref(T& object) { Set(&object); }
     template <class U>
-    requires(!std::is_same_v<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
-        : _life(other._life), _object(other._object) {}
+        requires(!std::is_same_v<U, T> && std::convertible_to<U*, T*>)
+    Ref(const Ref<U>& other) : _life(other._life), _object(other._object) {}
 
     // The object, or null when unset or destroyed.
     [[nodiscard]] T* Get() const { return _life && _life->alive ? _object : nullptr; }

@@ -8,7 +8,9 @@ Scene::Scene(SceneManager& manager, std::string name) : _manager(&manager), _nam
 
 Scene::~Scene() = default;
 
-void Scene::Attach(std::shared_ptr<void> attachment) { _attachments.push_back(std::move(attachment)); }
+void Scene::Attach(std::shared_ptr<void> attachment) {
+    _attachments.push_back(std::move(attachment));
+}
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     SceneInternals::CheckDestination(parent, *this);

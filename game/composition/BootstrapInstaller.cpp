@@ -1,32 +1,56 @@
 #include "game/composition/BootstrapInstaller.h"
 
-#include "game/composition/TimersInstaller.h"
+#include "engine/di/Lifecycle.h"
+#include "engine/input/Player.h"
 #include "game/composition/OtherSettingsInstaller.h"
+#include "game/composition/TimersInstaller.h"
+#include "game/core/PlatformSettings.h"
+#include "game/game_state/ClearTimeCounter.h"
+#include "game/game_state/GameEnder.h"
+#include "game/game_state/GameSettings.h"
+#include "game/game_state/GameState.h"
+#include "game/game_state/Plot.h"
+#include "game/game_state/SceneTransfer.h"
+#include "game/game_state/VisualSettings.h"
+#include "game/game_state/data/DifficultyData.h"
+#include "game/game_state/data/DifficultySettings.h"
+#include "game/game_state/data/GraphicsData.h"
+#include "game/game_state/data/GraphicsSettings.h"
+#include "game/game_state/data/ItemsDataCollection.h"
 #include "game/game_state/data/PlayerDataInstaller.h"
+#include "game/game_state/data/ScenesData.h"
 #include "game/game_state/data/SoundsData.h"
 #include "game/game_state/data/SoundsDataInstaller.h"
+#include "game/game_state/graphics/ChangeGraphics.h"
+#include "game/game_state/graphics/ChangeGraphicsQuality.h"
+#include "game/game_state/save/ActiveCrossSceneInteractables.h"
+#include "game/game_state/save/CrossSceneProgress.h"
+#include "game/game_state/save/GameProgress.h"
+#include "game/game_state/save/InteractionsDataSet.h"
+#include "game/game_state/save/ItemsTracking.h"
 #include "game/game_state/save/SceneStatesSerializer.h"
+#include "game/game_state/save/StateSerializer.h"
+#include "game/game_state/save/TransportableTracking.h"
 #include "game/interaction/IEnvironmentDisposable.h"
-#include "game/save/OpeningState.h"
-#include "game/presentation/SoundsPlayer.h"
-
-#include "engine/di/Lifecycle.h"
-#include "game/core/PlatformSettings.h"
-#include "game/items/RespawnItems.h"
-#include "engine/input/Player.h"
 #include "game/items/BackpackModel.h"
-#include "game/player/InputSettings.h"
-#include "game/player/InputStates.h"
-#include "game/player/InputInstaller.h"
-#include "game/player/InputSystem.h"
 #include "game/items/BlueprintConfig.h"
 #include "game/items/BlueprintsFactory.h"
 #include "game/items/MiniGameRecord.h"
+#include "game/items/RespawnItems.h"
 #include "game/items/WorkbenchModel.h"
+#include "game/player/InputInstaller.h"
+#include "game/player/InputSettings.h"
+#include "game/player/InputStates.h"
+#include "game/player/InputSystem.h"
+#include "game/player/PickupPhrasesConfig.h"
+#include "game/player/PickupPhrasesSerializer.h"
+#include "game/presentation/SoundsPlayer.h"
 #include "game/puzzles/BoomboxModel.h"
 #include "game/puzzles/PipesMiniGameConfig.h"
 #include "game/puzzles/PipesMiniGameModel.h"
 #include "game/puzzles/TapeConfig.h"
+#include "game/save/GeneralSerializationData.h"
+#include "game/save/OpeningState.h"
 #include "game/ui/feedback/StatesExtension.h"
 #include "game/ui/hints/HintData.h"
 #include "game/ui/hints/HintsLocker.h"
@@ -35,31 +59,6 @@
 #include "game/ui/hints/TaskData.h"
 #include "game/ui/hints/TaskHint.h"
 #include "game/ui/hints/TasksSequence.h"
-#include "game/game_state/ClearTimeCounter.h"
-#include "game/game_state/GameEnder.h"
-#include "game/game_state/GameSettings.h"
-#include "game/game_state/VisualSettings.h"
-#include "game/game_state/data/GraphicsData.h"
-#include "game/game_state/data/GraphicsSettings.h"
-#include "game/game_state/graphics/ChangeGraphics.h"
-#include "game/game_state/graphics/ChangeGraphicsQuality.h"
-#include "game/game_state/SceneTransfer.h"
-#include "game/game_state/data/DifficultyData.h"
-#include "game/game_state/data/DifficultySettings.h"
-#include "game/game_state/data/ScenesData.h"
-#include "game/game_state/GameState.h"
-#include "game/game_state/Plot.h"
-#include "game/game_state/data/ItemsDataCollection.h"
-#include "game/game_state/save/ActiveCrossSceneInteractables.h"
-#include "game/game_state/save/CrossSceneProgress.h"
-#include "game/game_state/save/GameProgress.h"
-#include "game/save/GeneralSerializationData.h"
-#include "game/game_state/save/InteractionsDataSet.h"
-#include "game/game_state/save/ItemsTracking.h"
-#include "game/game_state/save/StateSerializer.h"
-#include "game/game_state/save/TransportableTracking.h"
-#include "game/player/PickupPhrasesConfig.h"
-#include "game/player/PickupPhrasesSerializer.h"
 
 namespace CompositeRoot {
 
@@ -111,14 +110,22 @@ void BootstrapInstaller::InstallBindings() {
 }
 
 void BootstrapInstaller::BindPlatform() {
-    Bind<PlatformSettings>().AsSingle().FromInstance(std::const_pointer_cast<PlatformSettings>(_data._platformSettings));
+    Bind<PlatformSettings>().AsSingle().FromInstance(
+        std::const_pointer_cast<PlatformSettings>(_data._platformSettings));
 }
 void BootstrapInstaller::BindSoundsPlayer() {
     auto gameplay = _data._gameplayMusic, menu = _data._menuMusic, ui = _data._uiAudio;
-    Bind<Audio::SoundsPlayer>().WithInterfaces<IDisposable>().AsCached().WithId("GameplayMusic").FromFactory(
-        [gameplay, ui](Resolver&) { return std::make_shared<Audio::SoundsPlayer>(gameplay, ui); });
-    Bind<Audio::SoundsPlayer>().WithInterfaces<IDisposable>().AsCached().WithId("MenuMusic").FromFactory(
-        [menu, ui](Resolver&) { return std::make_shared<Audio::SoundsPlayer>(menu, ui); });
+    Bind<Audio::SoundsPlayer>()
+        .WithInterfaces<IDisposable>()
+        .AsCached()
+        .WithId("GameplayMusic")
+        .FromFactory(
+            [gameplay, ui](Resolver&) { return std::make_shared<Audio::SoundsPlayer>(gameplay, ui); });
+    Bind<Audio::SoundsPlayer>()
+        .WithInterfaces<IDisposable>()
+        .AsCached()
+        .WithId("MenuMusic")
+        .FromFactory([menu, ui](Resolver&) { return std::make_shared<Audio::SoundsPlayer>(menu, ui); });
 }
 
 void BootstrapInstaller::BindSceneTransfer() {
@@ -147,7 +154,9 @@ void BootstrapInstaller::BindSerializers() {
     Bind<ActiveCrossSceneInteractables>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
         .AsSingle()
-        .FromFactory([interactions](Resolver&) { return std::make_shared<ActiveCrossSceneInteractables>(interactions); });
+        .FromFactory([interactions](Resolver&) {
+            return std::make_shared<ActiveCrossSceneInteractables>(interactions);
+        });
     Bind<TransportableTracking>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle();
     auto hintsData = _data._hintsData;
     Bind<HintsSerializer>().AsSingle().FromFactory([hintsData](Resolver& r) {
@@ -159,24 +168,23 @@ void BootstrapInstaller::BindSerializers() {
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
         .AsSingle()
         .NonLazy()
-        .FromFactory([](Resolver& r) { return std::make_shared<CrossSceneProgress>(r.Resolve<GeneralSerializationData>()); });
-    Bind<GameProgress>()
-        .WithInterfaces<IDisposable>()
-        .AsSingle()
-        .NonLazy()
         .FromFactory([](Resolver& r) {
-            // Dependencies first, in the order the original container built them.
-            auto serializers = r.ResolveAll<IProgressSerializer>();
-            auto clearables = r.ResolveAll<IClearable>();
-            auto store = r.Resolve<GeneralSerializationData>();
-            auto gameState = r.Resolve<GameState>();
-            auto gameEnder = r.Resolve<GameEnder>();
-            return std::make_shared<GameProgress>(std::move(serializers), std::move(clearables), std::move(store),
-                                                  std::move(gameState), std::move(gameEnder));
+            return std::make_shared<CrossSceneProgress>(r.Resolve<GeneralSerializationData>());
         });
-    Bind<Items::MiniGameRecord>().WithInterfaces<ISerializer, IDisposable>().AsSingle().FromFactory([](Resolver& r) {
-        return std::make_shared<Items::MiniGameRecord>(r.Resolve<GeneralSerializationData>());
+    Bind<GameProgress>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        // Dependencies first, in the order the original container built them.
+        auto serializers = r.ResolveAll<IProgressSerializer>();
+        auto clearables = r.ResolveAll<IClearable>();
+        auto store = r.Resolve<GeneralSerializationData>();
+        auto gameState = r.Resolve<GameState>();
+        auto gameEnder = r.Resolve<GameEnder>();
+        return std::make_shared<GameProgress>(std::move(serializers), std::move(clearables), std::move(store),
+                                              std::move(gameState), std::move(gameEnder));
     });
+    Bind<Items::MiniGameRecord>().WithInterfaces<ISerializer, IDisposable>().AsSingle().FromFactory(
+        [](Resolver& r) {
+            return std::make_shared<Items::MiniGameRecord>(r.Resolve<GeneralSerializationData>());
+        });
     auto workbench = _data._workbenchData;
     Bind<Items::WorkbenchModel>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
@@ -191,7 +199,8 @@ void BootstrapInstaller::BindSerializers() {
     Bind<Character::PickupPhrasesSerializer>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
         .AsSingle()
-        .FromFactory([phrases](Resolver&) { return std::make_shared<Character::PickupPhrasesSerializer>(phrases); });
+        .FromFactory(
+            [phrases](Resolver&) { return std::make_shared<Character::PickupPhrasesSerializer>(phrases); });
     auto tapes = _data._tapes;
     Bind<Puzzles::BoomboxModel>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
@@ -201,7 +210,10 @@ void BootstrapInstaller::BindSerializers() {
 }
 
 void BootstrapInstaller::BindPlot() {
-    Bind<States::GameProgress::Plot>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle().NonLazy();
+    Bind<States::GameProgress::Plot>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
+        .AsSingle()
+        .NonLazy();
 }
 
 void BootstrapInstaller::BindGameSettings() {
@@ -225,7 +237,10 @@ void BootstrapInstaller::BindGameSettings() {
             auto scenes = r.Resolve<Data::Scenes::ScenesData>();
             return std::make_shared<GameState>(std::move(settings), std::move(transfer), std::move(scenes));
         });
-    Bind<StatesExtension>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle().NonLazy();
+    Bind<StatesExtension>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
+        .AsSingle()
+        .NonLazy();
     Bind<ChangeGraphics>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
         [](Resolver& r) { return std::make_shared<ChangeGraphics>(r.Resolve<GameSettings>()); });
     Bind<GameEnder>().AsSingle().NonLazy();
@@ -247,14 +262,17 @@ void BootstrapInstaller::BindHints() {
         .FromFactory([hintsData](Resolver& r) {
             auto serializer = r.Resolve<HintsSerializer>();
             auto platform = r.Resolve<PlatformSettings>();
-            return std::make_shared<Hints::HintsSystem>(std::move(serializer), hintsData, std::move(platform));
+            return std::make_shared<Hints::HintsSystem>(std::move(serializer), hintsData,
+                                                        std::move(platform));
         });
     auto lockData = _data._lockHintsData;
-    Bind<Hints::HintsLocker>().WithInterfaces<IClearable>().AsSingle().NonLazy().FromFactory([lockData](Resolver& r) {
-        return std::make_shared<Hints::HintsLocker>(r.Resolve<Hints::HintsSystem>(), lockData);
+    Bind<Hints::HintsLocker>().WithInterfaces<IClearable>().AsSingle().NonLazy().FromFactory(
+        [lockData](Resolver& r) {
+            return std::make_shared<Hints::HintsLocker>(r.Resolve<Hints::HintsSystem>(), lockData);
+        });
+    Bind<Hints::TaskHintFactory>().AsSingle().FromFactory([](Resolver& r) {
+        return std::make_shared<Hints::TaskHintFactory>(r.Resolve<Hints::HintsSystem>());
     });
-    Bind<Hints::TaskHintFactory>().AsSingle().FromFactory(
-        [](Resolver& r) { return std::make_shared<Hints::TaskHintFactory>(r.Resolve<Hints::HintsSystem>()); });
     auto tasks = _data._tasks;
     Bind<Hints::TasksSequence>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()

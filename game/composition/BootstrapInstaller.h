@@ -1,7 +1,8 @@
 #pragma once
 // The installer of the project-wide container: every long-lived service of the game, bound once per process
-// in groups (those of ads, rating and game data bind nothing yet, so they have no method). The order of the groups and of the rows inside them is behaviour: lists of one
-// contract come in binding order, and GameProgress loads, saves and clears its records in that order.
+// in groups (those of ads, rating and game data bind nothing yet, so they have no method). The order of the
+// groups and of the rows inside them is behaviour: lists of one contract come in binding order, and
+// GameProgress loads, saves and clears its records in that order.
 
 #include <memory>
 #include <vector>
@@ -25,11 +26,11 @@ class PlatformSettings;
 namespace MainGame::Items {
 struct WorkbenchConfig;
 class BlueprintConfig;
-}
+}  // namespace MainGame::Items
 namespace MainGame::Puzzles {
 struct PipesMiniGameConfig;
 struct TapeConfig;
-}
+}  // namespace MainGame::Puzzles
 namespace MainGame::Data::Hints {
 struct HintDataSet;
 }
@@ -39,7 +40,7 @@ struct TaskData;
 namespace MainGame::Data {
 class DifficultyData;
 class GraphicsData;
-}
+}  // namespace MainGame::Data
 namespace MainGame::Data::Scenes {
 class ScenesData;
 }
@@ -67,7 +68,7 @@ struct BootstrapData {
     std::shared_ptr<const ::PlatformSettings> _platformSettings;
     std::shared_ptr<const MainGame::Items::WorkbenchConfig> _workbenchData;
     std::vector<std::shared_ptr<const MainGame::Items::BlueprintConfig>> _blueprints;  // the "Craft" folder
-    std::vector<std::shared_ptr<const MainGame::Puzzles::TapeConfig>> _tapes;          // the "BoomboxTapes" folder
+    std::vector<std::shared_ptr<const MainGame::Puzzles::TapeConfig>> _tapes;  // the "BoomboxTapes" folder
     std::shared_ptr<const MainGame::Data::Hints::HintDataSet> _hintsData;
     std::shared_ptr<const MainGame::Data::Hints::HintDataSet> _lockHintsData;
     std::vector<std::shared_ptr<const MainGame::Hints::TaskData>> _tasks;

@@ -2,20 +2,21 @@
 
 #include "engine/content/FieldReaders.h"
 #include "engine/di/Lifecycle.h"
-#include "game/composition/GameStateSetters.h"
 #include "game/antagonist/Antagonist.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/KillPlayer.h"
 #include "game/antagonist/PlayerAbduction.h"
 #include "game/antagonist/RestorePlayer.h"
-#include "game/core/PlatformSettings.h"
+#include "game/composition/GameStateSetters.h"
 #include "game/composition/PlayerInstaller.h"
 #include "game/composition/SceneObjects.h"
+#include "game/core/PlatformSettings.h"
 #include "game/game_state/ContiniousPermissions.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/EndGameVariants.h"
 #include "game/game_state/GameState.h"
 #include "game/game_state/HidePlayer.h"
+#include "game/game_state/INote.h"
 #include "game/game_state/IShelter.h"
 #include "game/game_state/OpenNotes.h"
 #include "game/game_state/Pause.h"
@@ -23,7 +24,6 @@
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/game_state/data/CameraSettings.h"
 #include "game/game_state/data/PlayerData.h"
-#include "game/save/GeneralSerializationData.h"
 #include "game/interaction/InteractableSensor.h"
 #include "game/interaction/Interactor.h"
 #include "game/items/Backpack.h"
@@ -37,7 +37,7 @@
 #include "game/player/PlayerInput.h"
 #include "game/player/TransformRotation.h"
 #include "game/presentation/CatchCutsceneManager.h"
-#include "game/game_state/INote.h"
+#include "game/save/GeneralSerializationData.h"
 
 namespace CompositeRoot {
 
@@ -72,13 +72,14 @@ void CharactersInstaller::InstallBindings() {
 void CharactersInstaller::BindContinuousControl() {
     Bind<ContinuousControl>().WithInterfaces<IMovable>().AsSingle();
     const engine::Scene* scene = &gameObject().scene();
-    Bind<ContinuousUpdater>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([scene](Resolver& r) {
-        auto continuous = r.Resolve<ContinuousControl>();
-        auto state = r.Resolve<GameState>();
-        auto input = r.Resolve<Input::InputSystem>();
-        return std::make_shared<ContinuousUpdater>(std::move(continuous), std::move(state), std::move(input),
-                                                   SceneObjectsOf<IContinuous>(*scene));
-    });
+    Bind<ContinuousUpdater>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [scene](Resolver& r) {
+            auto continuous = r.Resolve<ContinuousControl>();
+            auto state = r.Resolve<GameState>();
+            auto input = r.Resolve<Input::InputSystem>();
+            return std::make_shared<ContinuousUpdater>(std::move(continuous), std::move(state),
+                                                       std::move(input), SceneObjectsOf<IContinuous>(*scene));
+        });
 }
 
 void CharactersInstaller::BindPlayer() {
@@ -89,12 +90,14 @@ void CharactersInstaller::BindPlayer() {
             if (!settings) r.ThrowNull(typeid(Data::CameraSettings));
             return Holding(std::make_shared<CameraMotion>(*rotation, *settings), settings);
         });
-        Bind<CameraRotation>().WithInterfaces<ITickable, IDisposable>().AsSingle().FromFactory([rotation](Resolver& r) {
-            auto input = r.Resolve<Input::InputSystem>();
-            auto state = r.Resolve<GameState>();
-            auto continuous = r.Resolve<ContinuousControl>();
-            return std::make_shared<CameraRotation>(std::move(input), *rotation, std::move(state), std::move(continuous));
-        });
+        Bind<CameraRotation>().WithInterfaces<ITickable, IDisposable>().AsSingle().FromFactory(
+            [rotation](Resolver& r) {
+                auto input = r.Resolve<Input::InputSystem>();
+                auto state = r.Resolve<GameState>();
+                auto continuous = r.Resolve<ContinuousControl>();
+                return std::make_shared<CameraRotation>(std::move(input), *rotation, std::move(state),
+                                                        std::move(continuous));
+            });
     }
     Bind<CameraShake>().AsSingle().FromInstance(Given(_cameraShake));
     auto sensor = _sensor;
@@ -110,7 +113,9 @@ void CharactersInstaller::BindPlayer() {
 }
 
 // The pick-up lines come with the items area.
-void CharactersInstaller::BindPickupPhrases() { Bind<IPickupPhrases>().To<NoPickupPhrases>().AsSingle(); }
+void CharactersInstaller::BindPickupPhrases() {
+    Bind<IPickupPhrases>().To<NoPickupPhrases>().AsSingle();
+}
 
 void CharactersInstaller::BindAntagonist() {
     Bind<Data::Characters::AntagonistEyesData>().AsSingle().FromInstance(
@@ -120,14 +125,15 @@ void CharactersInstaller::BindAntagonist() {
 }
 
 void CharactersInstaller::BindInput() {
-    Bind<InputMover>().WithInterfaces<IFixedTickable, IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
-        auto input = r.Resolve<Input::InputSystem>();
-        auto player = r.Resolve<Player>();
-        auto interactor = r.Resolve<Interaction::Interactor>();
-        auto continuous = r.Resolve<ContinuousControl>();
-        return std::make_shared<InputMover>(std::move(input), std::move(player), std::move(interactor),
-                                            std::move(continuous));
-    });
+    Bind<InputMover>().WithInterfaces<IFixedTickable, IDisposable>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) {
+            auto input = r.Resolve<Input::InputSystem>();
+            auto player = r.Resolve<Player>();
+            auto interactor = r.Resolve<Interaction::Interactor>();
+            auto continuous = r.Resolve<ContinuousControl>();
+            return std::make_shared<InputMover>(std::move(input), std::move(player), std::move(interactor),
+                                                std::move(continuous));
+        });
     Bind<PlayerInput>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
         auto input = r.Resolve<Input::InputSystem>();
         auto player = r.Resolve<Player>();
@@ -136,7 +142,8 @@ void CharactersInstaller::BindInput() {
         auto continuous = r.Resolve<ContinuousControl>();
         auto backpack = r.Resolve<Items::Backpack>();
         return std::make_shared<PlayerInput>(std::move(input), std::move(player), std::move(pause),
-                                             std::move(interactor), std::move(continuous), std::move(backpack));
+                                             std::move(interactor), std::move(continuous),
+                                             std::move(backpack));
     });
 }
 
@@ -163,24 +170,25 @@ void CharactersInstaller::BindVisualization() {
 }
 
 void CharactersInstaller::BindGameStats() {
-    Bind<GameState::GameplaySetter>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
-        auto state = r.Resolve<GameState>();
-        auto hide = r.Resolve<HidePlayer>();
-        auto continuous = r.Resolve<ContinuousControl>();
-        auto restore = r.Resolve<RestorePlayer>();
-        auto abduction = r.Resolve<PlayerAbduction>();
-        auto kill = r.Resolve<KillPlayer>();
-        auto endGame = r.Resolve<EndGameVariants>();
-        auto pause = r.Resolve<Pause>();
-        auto plot = r.Resolve<States::GameProgress::Plot>();
-        auto eyes = r.Resolve<AntagonistBrain::AntagonistEyesSensor>();
-        auto catchCutscene = r.Resolve<Presentation::CatchCutsceneManager>();
-        auto store = r.Resolve<Serialization::GeneralSerializationData>();
-        return std::make_shared<GameState::GameplaySetter>(
-            std::move(state), std::move(hide), std::move(continuous), std::move(restore), std::move(abduction),
-            std::move(kill), std::move(endGame), std::move(pause), std::move(plot), std::move(eyes),
-            std::move(catchCutscene), std::move(store));
-    });
+    Bind<GameState::GameplaySetter>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) {
+            auto state = r.Resolve<GameState>();
+            auto hide = r.Resolve<HidePlayer>();
+            auto continuous = r.Resolve<ContinuousControl>();
+            auto restore = r.Resolve<RestorePlayer>();
+            auto abduction = r.Resolve<PlayerAbduction>();
+            auto kill = r.Resolve<KillPlayer>();
+            auto endGame = r.Resolve<EndGameVariants>();
+            auto pause = r.Resolve<Pause>();
+            auto plot = r.Resolve<States::GameProgress::Plot>();
+            auto eyes = r.Resolve<AntagonistBrain::AntagonistEyesSensor>();
+            auto catchCutscene = r.Resolve<Presentation::CatchCutsceneManager>();
+            auto store = r.Resolve<Serialization::GeneralSerializationData>();
+            return std::make_shared<GameState::GameplaySetter>(
+                std::move(state), std::move(hide), std::move(continuous), std::move(restore),
+                std::move(abduction), std::move(kill), std::move(endGame), std::move(pause), std::move(plot),
+                std::move(eyes), std::move(catchCutscene), std::move(store));
+        });
 }
 
 }  // namespace CompositeRoot

@@ -1,8 +1,8 @@
 #include "game/composition/DemoPlotInitializer.h"
 
 #include "game/game_state/save/GameProgress.h"
-#include "game/player/Player.h"
 #include "game/game_state/save/SceneLoader.h"
+#include "game/player/Player.h"
 
 namespace CompositeRoot {
 

@@ -8,10 +8,9 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputMapping.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/navigation/Navigation.h"
-
 #include "game/antagonist/AntagonistContent.h"
 #include "game/composition/OtherSettingsInstaller.h"
 #include "game/composition/SceneContent.h"
@@ -159,10 +158,12 @@ BootstrapData LoadBootstrapData() {
     data._graphicsData = LoadOrDefault(paths._graphicsData, "_graphicsData", data._graphicsData, contextFile);
     data._soundsData = LoadOrDefault(paths._soundsData, "_soundsData", data._soundsData, contextFile);
     data._playerData = LoadOrDefault(paths._playerData, "_playerData", data._playerData, contextFile);
-    data._otherSettings = LoadOrDefault(paths._otherSettings, "_otherSettings", data._otherSettings, contextFile);
+    data._otherSettings =
+        LoadOrDefault(paths._otherSettings, "_otherSettings", data._otherSettings, contextFile);
     data._inputSettings =
         LoadOrDefault(paths._inputSettings, "_inputSettings", data._inputSettings, contextFile);
-    auto scenes = LoadOrDefault<MainGame::Data::Scenes::ScenesDataInstaller>(paths._scenesData, "_scenesData", nullptr, contextFile);
+    auto scenes = LoadOrDefault<MainGame::Data::Scenes::ScenesDataInstaller>(paths._scenesData, "_scenesData",
+                                                                             nullptr, contextFile);
     if (scenes) data._scenesData = std::make_shared<MainGame::Data::Scenes::ScenesData>(scenes->Data());
     data._blueprints = paths._blueprints;
     data._tapes = paths._tapes;

@@ -1,5 +1,6 @@
 #include "game/composition/GameRun.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/content/ResourcePath.h"
 #include "engine/content/SceneContext.h"
@@ -12,10 +13,9 @@
 #include "engine/input/InputScript.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/audio/AudioSource.h"
-#include "game/game_state/LoadScreen.h"
 #include "game/composition/GameContent.h"
 #include "game/composition/ProjectContext.h"
+#include "game/game_state/LoadScreen.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/data/ScenesData.h"
 #include "game/game_state/save/GameProgress.h"
@@ -58,7 +58,8 @@ engine::Ref<T> ChildComponent(engine::GameObject& root, std::string_view child) 
 
 void GameRun::Check(std::string_view script) {
     BootstrapData data = LoadBootstrapData();
-    if (engine::Content::TemplateExists(kProjectObjects)) (void)engine::Content::LoadTemplate(kProjectObjects);
+    if (engine::Content::TemplateExists(kProjectObjects))
+        (void)engine::Content::LoadTemplate(kProjectObjects);
     if (data._scenesData) {
         const auto& list = *data._scenesData;
         for (const auto* scene : {&list.Menu(), &list.Start(), &list.Boot(), &list.Abduction()}) {
@@ -78,7 +79,8 @@ void GameRun::Boot() {
     _checked.reset();
     // The project's own objects: the music sources and the load screen, kept across scene loads.
     if (engine::Content::TemplateExists(kProjectObjects)) {
-        engine::GameObject& objects = engine::Content::Instantiate(*engine::Content::LoadTemplate(kProjectObjects));
+        engine::GameObject& objects =
+            engine::Content::Instantiate(*engine::Content::LoadTemplate(kProjectObjects));
         engine::DontDestroyOnLoad(objects);
         data._gameplayMusic = ChildComponent<engine::AudioSource>(objects, "GameplayMusic");
         data._menuMusic = ChildComponent<engine::AudioSource>(objects, "MenuMusic");
@@ -93,12 +95,17 @@ void GameRun::Boot() {
         return &_project->Container();
     });
     _scenes.LoadScene(menu);
-    if (!_project) throw engine::InvalidDataException(engine::Format("The menu scene '{0}' has no scene context", menu));
+    if (!_project)
+        throw engine::InvalidDataException(engine::Format("The menu scene '{0}' has no scene context", menu));
 }
 
-void GameRun::StartNewGame(int maxFrames) { StartFromMenu(false, maxFrames); }
+void GameRun::StartNewGame(int maxFrames) {
+    StartFromMenu(false, maxFrames);
+}
 
-void GameRun::ContinueOrStart(int maxFrames) { StartFromMenu(true, maxFrames); }
+void GameRun::ContinueOrStart(int maxFrames) {
+    StartFromMenu(true, maxFrames);
+}
 
 void GameRun::StartFromMenu(bool continueWhenPossible, int maxFrames) {
     engine::Container* menu = SceneContainer();
@@ -132,7 +139,8 @@ void GameRun::Checkpoint() {
     engine::Container* scene = SceneContainer();
     if (!scene) throw engine::InvalidOperationException("No scene with services is loaded");
     engine::Log::Info("Checkpoint");
-    if (auto states = scene->TryResolve<MainGame::Serialization::RefreshSceneStates>()) states->RefreshStates();
+    if (auto states = scene->TryResolve<MainGame::Serialization::RefreshSceneStates>())
+        states->RefreshStates();
     ProjectContainer().Resolve<MainGame::Serialization::GameProgress>()->Save();
 }
 

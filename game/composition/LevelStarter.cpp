@@ -32,7 +32,8 @@ void LevelStarter::Construct(std::shared_ptr<Character::Player> player,
 void LevelStarter::Awake() {
     engine::Screen::SetTargetFrameRate(_fps);
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
-    if (_inputSystem && _inputSystem->Initialized()) _inputSystem->MoveToState(Input::InputSystem::InputType::Default);
+    if (_inputSystem && _inputSystem->Initialized())
+        _inputSystem->MoveToState(Input::InputSystem::InputType::Default);
     Data::Sounds::SoundsData::Clip music;
     if (_soundsData && _transfer && _soundsData->TryGetMusicByScene(_transfer->CurrentScene(), music)) {
         if (_soundPlayer) _soundPlayer->PlayWithFade(music, _soundsData->SmoothDuration(), true);
@@ -41,7 +42,8 @@ void LevelStarter::Awake() {
     }
     auto& app = engine::Application::Current();
     _paused = app.applicationPaused.Connect([this](bool paused) { OnApplicationPaused.Invoke(paused); });
-    _focused = app.applicationFocused.Connect([this](bool hasFocus) { OnApplicationPaused.Invoke(!hasFocus); });
+    _focused =
+        app.applicationFocused.Connect([this](bool hasFocus) { OnApplicationPaused.Invoke(!hasFocus); });
 }
 
 void LevelStarter::Start() {

@@ -2,7 +2,6 @@
 
 #include "engine/di/Lifecycle.h"
 #include "game/composition/GameStateSetters.h"
-#include "game/ui/options/MainGameOptions.h"
 #include "game/game_state/GameSettings.h"
 #include "game/game_state/GameState.h"
 #include "game/game_state/SceneTransfer.h"
@@ -10,6 +9,7 @@
 #include "game/game_state/save/GameProgress.h"
 #include "game/ui/Intro.h"
 #include "game/ui/StartGame.h"
+#include "game/ui/options/MainGameOptions.h"
 
 namespace CompositeRoot {
 
@@ -37,7 +37,8 @@ void MenuInstaller::BindPageSelection() {
     auto graphics = _graphics;
     Bind<MainGameOptions>().WithInterfaces<IInitializable, IDisposable>().AsSingle().NonLazy().FromFactory(
         [difficulty, graphics](Resolver& r) {
-            return std::make_shared<MainGameOptions>(r.Resolve<GameSettings>(), difficulty.Get(), graphics.Get());
+            return std::make_shared<MainGameOptions>(r.Resolve<GameSettings>(), difficulty.Get(),
+                                                     graphics.Get());
         });
 }
 

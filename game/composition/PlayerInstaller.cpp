@@ -1,16 +1,15 @@
 #include "game/composition/PlayerInstaller.h"
 
-#include "game/composition/SceneObjects.h"
-
 #include "engine/di/Lifecycle.h"
+#include "game/composition/SceneObjects.h"
+#include "game/items/Backpack.h"
 #include "game/player/CameraMotion.h"
 #include "game/player/CameraShake.h"
+#include "game/player/InputSystem.h"
 #include "game/player/NullPlayerServices.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBindings.h"
 #include "game/player/PlayerBody.h"
-#include "game/player/InputSystem.h"
-#include "game/items/Backpack.h"
 
 namespace CompositeRoot {
 
@@ -41,8 +40,8 @@ void PlayerInstaller::BindPlayer() {
             auto sound = r.Resolve<IPlayerSound>();
             auto phrases = r.Resolve<IPickupPhrases>();
             if (!shake) r.ThrowNull(typeid(CameraShake));
-            auto player = std::make_shared<Player>(*input, *bindings, *inventory, motion.get(), *shake, *sound,
-                                                   *phrases);
+            auto player = std::make_shared<Player>(*input, *bindings, *inventory, motion.get(), *shake,
+                                                   *sound, *phrases);
             return Holding(std::move(player), input, inventory, motion, shake, sound, phrases);
         });
     Bind<IPlayerSound>().To<SilentPlayer>().AsSingle();

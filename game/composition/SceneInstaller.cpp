@@ -1,26 +1,26 @@
 #include "game/composition/SceneInstaller.h"
 
 #include "engine/di/Lifecycle.h"
-#include "game/ui/hints/HintEntitysHandler.h"
-#include "game/core/PlatformSettings.h"
+#include "game/antagonist/RestorePlayer.h"
 #include "game/composition/SceneObjects.h"
-#include "game/ui/options/MainGameOptions.h"
+#include "game/core/PlatformSettings.h"
 #include "game/game_state/ContinuousControl.h"
+#include "game/game_state/GameEnder.h"
 #include "game/game_state/GameSettings.h"
 #include "game/game_state/OpenNotes.h"
 #include "game/game_state/Pause.h"
 #include "game/game_state/SceneTransfer.h"
-#include "game/antagonist/RestorePlayer.h"
-#include "game/game_state/GameEnder.h"
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
 #include "game/game_state/save/RefreshSceneStates.h"
 #include "game/game_state/save/SceneLoader.h"
 #include "game/game_state/save/SceneStatesSerializer.h"
 #include "game/game_state/save/StateSerializer.h"
 #include "game/interaction/IEnvironmentDisposable.h"
-#include "game/save/OpeningState.h"
 #include "game/player/Item.h"
+#include "game/save/OpeningState.h"
+#include "game/ui/hints/HintEntitysHandler.h"
 #include "game/ui/hints/IHintEntity.h"
+#include "game/ui/options/MainGameOptions.h"
 
 namespace CompositeRoot {
 
@@ -37,7 +37,8 @@ void SceneInstaller::InstallBindings() {
 }
 
 void SceneInstaller::BindInitializer() {
-    Bind<States::IPlotInitializer>().AsSingle().FromInstance(Given(_starter ? _starter->PlotInitializer.Get() : nullptr));
+    Bind<States::IPlotInitializer>().AsSingle().FromInstance(
+        Given(_starter ? _starter->PlotInitializer.Get() : nullptr));
 }
 
 namespace {
@@ -51,7 +52,8 @@ void BindSceneStates(engine::Container& container, const engine::Scene* scene) {
         .FromFactory([scene](Resolver& r) {
             auto ender = r.Resolve<GameEnder>();
             auto collector = r.Resolve<Serialization::StateSerializer>();
-            return std::make_shared<Serializer>(std::move(ender), std::move(collector), Serializer::FindStatables(*scene));
+            return std::make_shared<Serializer>(std::move(ender), std::move(collector),
+                                                Serializer::FindStatables(*scene));
         });
 }
 }  // namespace
@@ -60,27 +62,29 @@ void SceneInstaller::BindItemsServices() {
     const engine::Scene* scene = &gameObject().scene();
     BindSceneStates<Interaction::DisposableState>(GetContainer(), scene);
     BindSceneStates<States::Opening::OpeningState>(GetContainer(), scene);
-    Bind<Serialization::RefreshSceneStates>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
-        auto transfer = r.Resolve<Scenes::SceneTransfer>();
-        auto restore = r.Resolve<RestorePlayer>();
-        auto statables = r.ResolveAll<Serialization::IRefreshableState>();
-        return std::make_shared<Serialization::RefreshSceneStates>(std::move(transfer), std::move(restore),
-                                                                   std::move(statables));
-    });
+    Bind<Serialization::RefreshSceneStates>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) {
+            auto transfer = r.Resolve<Scenes::SceneTransfer>();
+            auto restore = r.Resolve<RestorePlayer>();
+            auto statables = r.ResolveAll<Serialization::IRefreshableState>();
+            return std::make_shared<Serialization::RefreshSceneStates>(
+                std::move(transfer), std::move(restore), std::move(statables));
+        });
     Bind<Serialization::SceneLoader>().AsSingle().FromFactory([](Resolver& r) {
         auto active = r.Resolve<Serialization::ActiveCrossSceneInteractables>();
         auto transfer = r.Resolve<Scenes::SceneTransfer>();
         auto openings = r.Resolve<Serialization::SceneStatesSerializer<States::Opening::OpeningState>>();
         auto disposables = r.Resolve<Serialization::SceneStatesSerializer<Interaction::DisposableState>>();
-        return std::make_shared<Serialization::SceneLoader>(std::move(active), std::move(transfer), std::move(openings),
-                                                            std::move(disposables));
+        return std::make_shared<Serialization::SceneLoader>(std::move(active), std::move(transfer),
+                                                            std::move(openings), std::move(disposables));
     });
-    Bind<HintEntitysHandler>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([scene](Resolver& r) {
-        auto transfer = r.Resolve<Scenes::SceneTransfer>();
-        auto spawner = r.TryResolve<ISpawner<Items::Item>>();
-        return std::make_shared<HintEntitysHandler>(std::move(transfer), std::move(spawner),
-                                                    SceneObjectsOf<Hints::IHintEntity>(*scene));
-    });
+    Bind<HintEntitysHandler>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [scene](Resolver& r) {
+            auto transfer = r.Resolve<Scenes::SceneTransfer>();
+            auto spawner = r.TryResolve<ISpawner<Items::Item>>();
+            return std::make_shared<HintEntitysHandler>(std::move(transfer), std::move(spawner),
+                                                        SceneObjectsOf<Hints::IHintEntity>(*scene));
+        });
 }
 
 void SceneInstaller::BindPause() {
@@ -95,7 +99,9 @@ void SceneInstaller::BindPause() {
 void SceneInstaller::BindGameOptions() {
     auto graphics = _graphics;
     Bind<MainGameOptions>().WithInterfaces<IInitializable, IDisposable>().AsSingle().NonLazy().FromFactory(
-        [graphics](Resolver& r) { return std::make_shared<MainGameOptions>(r.Resolve<GameSettings>(), nullptr, graphics.Get()); });
+        [graphics](Resolver& r) {
+            return std::make_shared<MainGameOptions>(r.Resolve<GameSettings>(), nullptr, graphics.Get());
+        });
 }
 
 }  // namespace CompositeRoot

@@ -14,7 +14,8 @@ namespace CompositeRoot {
 template <class T>
 std::vector<std::shared_ptr<T>> SceneObjectsOf(const engine::Scene& scene) {
     std::vector<std::shared_ptr<T>> found;
-    for (T* object : scene.FindObjectsOfType<T>(true)) found.push_back(std::shared_ptr<T>(std::shared_ptr<void>(), object));
+    for (T* object : scene.FindObjectsOfType<T>(true))
+        found.push_back(std::shared_ptr<T>(std::shared_ptr<void>(), object));
     return found;
 }
 
@@ -34,9 +35,10 @@ std::shared_ptr<T> Given(const engine::Ref<T>& field) {
 template <class T, class... D>
 std::shared_ptr<T> Holding(std::shared_ptr<T> service, std::shared_ptr<D>... dependencies) {
     T* raw = service.get();
-    return std::shared_ptr<T>(raw, [service = std::move(service), ... kept = std::move(dependencies)](T*) mutable {
-        service.reset();  // before what it refers to
-    });
+    return std::shared_ptr<T>(raw,
+                              [service = std::move(service), ... kept = std::move(dependencies)](T*) mutable {
+                                  service.reset();  // before what it refers to
+                              });
 }
 
 }  // namespace CompositeRoot

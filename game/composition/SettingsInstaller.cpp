@@ -1,9 +1,9 @@
 #include "game/composition/SettingsInstaller.h"
 
 #include "engine/di/Lifecycle.h"
-#include "game/ui/options/SecondaryOptions.h"
 #include "game/game_state/data/SoundsData.h"
 #include "game/player/InputSystem.h"
+#include "game/ui/options/SecondaryOptions.h"
 
 namespace CompositeRoot {
 
@@ -11,14 +11,17 @@ using engine::IDisposable;
 using engine::IInitializable;
 using engine::Resolver;
 
-void SettingsInstaller::InstallBindings() { BindOptionsSetter(); }
+void SettingsInstaller::InstallBindings() {
+    BindOptionsSetter();
+}
 
 void SettingsInstaller::BindOptionsSetter() {
-    Bind<SecondaryOptions>().WithInterfaces<IInitializable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
-        auto input = r.Resolve<MainGame::Input::InputSystem>();
-        auto sounds = r.Resolve<MainGame::Data::Sounds::SoundsData>();
-        return std::make_shared<SecondaryOptions>(std::move(input), std::move(sounds));
-    });
+    Bind<SecondaryOptions>().WithInterfaces<IInitializable>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) {
+            auto input = r.Resolve<MainGame::Input::InputSystem>();
+            auto sounds = r.Resolve<MainGame::Data::Sounds::SoundsData>();
+            return std::make_shared<SecondaryOptions>(std::move(input), std::move(sounds));
+        });
     auto sound = _sound, music = _music, sensitivity = _sensitivity, opacity = _opacity;
     auto vibration = _vibration;
     Bind<SecondaryOptions::Setter>()
@@ -26,8 +29,9 @@ void SettingsInstaller::BindOptionsSetter() {
         .AsSingle()
         .NonLazy()
         .FromFactory([sound, music, sensitivity, opacity, vibration](Resolver& r) {
-            return std::make_shared<SecondaryOptions::Setter>(r.Resolve<SecondaryOptions>(), sound.Get(), music.Get(),
-                                                              sensitivity.Get(), opacity.Get(), vibration.Get());
+            return std::make_shared<SecondaryOptions::Setter>(r.Resolve<SecondaryOptions>(), sound.Get(),
+                                                              music.Get(), sensitivity.Get(), opacity.Get(),
+                                                              vibration.Get());
         });
 }
 

@@ -8,10 +8,13 @@ namespace Utils {
 
 struct ActionHelper::DebounceState {
     float delay = 0;
-    std::unique_ptr<engine::CancellationTokenSource> current = std::make_unique<engine::CancellationTokenSource>();
+    std::unique_ptr<engine::CancellationTokenSource> current =
+        std::make_unique<engine::CancellationTokenSource>();
 };
 
-float ActionHelper::GameTime() { return engine::Time::time(); }
+float ActionHelper::GameTime() {
+    return engine::Time::time();
+}
 
 std::function<void()> ActionHelper::Throttle(std::function<void()> action, float delay, bool leading) {
     auto inner = Throttle<int>([action = std::move(action)](int) { action(); }, delay, leading);

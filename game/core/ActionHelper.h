@@ -17,8 +17,8 @@ public:
     static std::function<void(T)> Throttle(std::function<void(T)> action, float delay, bool leading);
     static std::function<void()> Throttle(std::function<void()> action, float delay, bool leading);
 
-    // Runs `action` with the last argument once calls have paused for `delay` seconds of real time. An error of
-    // `action` is logged, never thrown.
+    // Runs `action` with the last argument once calls have paused for `delay` seconds of real time. An error
+    // of `action` is logged, never thrown.
     template <class T>
     static std::function<void(T)> Debounce(std::function<void(T)> action, float delay);
     static std::function<void()> Debounce(std::function<void()> action, float delay);

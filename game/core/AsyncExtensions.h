@@ -29,7 +29,9 @@ public:
     // CancelAndDispose (null allowed) and a new, uncancelled source to store in place of the old one. On a
     // failing callback the caller's source is left as it was.
     [[nodiscard]] static Source Refresh(const Source& source);
-    [[nodiscard]] static Source Refresh(Source&& source) { return Refresh(static_cast<const Source&>(source)); }
+    [[nodiscard]] static Source Refresh(Source&& source) {
+        return Refresh(static_cast<const Source&>(source));
+    }
 };
 
 }  // namespace Extensions::Async

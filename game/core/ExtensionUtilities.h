@@ -23,9 +23,9 @@
 #include "engine/math/Math.h"
 #include "engine/math/Types.h"
 #include "game/core/IWayPoint.h"
-#include "game/core/PathTeleportData.h"
 #include "game/core/NavigationPath.h"
 #include "game/core/PathSegment.h"
+#include "game/core/PathTeleportData.h"
 #include "game/core/events/IEvent.h"
 
 namespace Extensions {
@@ -75,7 +75,7 @@ public:
     // only while its draw is strictly greater than the next one's, so the later point wins a tie. False (and
     // a null `element`) when the sequence is empty or the winner is not available.
     template <std::ranges::forward_range R>
-    requires extension_detail::WayPointHandle<std::ranges::range_value_t<R>>
+        requires extension_detail::WayPointHandle<std::ranges::range_value_t<R>>
     static bool TryGetRandomElementByWeight(const R& sequence, std::ranges::range_value_t<R>& element);
 
     // The element with the least `getDistance(element)` among those `validate` accepts (all when it is
@@ -86,7 +86,7 @@ public:
                                    std::ranges::range_value_t<R>& nearest, Validate validate = nullptr);
     // TryGetNearestPoint by the straight-line distance from `target` to each element's object.
     template <std::ranges::forward_range R>
-    requires extension_detail::TransformHandle<std::ranges::range_value_t<R>>
+        requires extension_detail::TransformHandle<std::ranges::range_value_t<R>>
     static bool TryGetNearestTransform(const R& points, engine::Vector3 target,
                                        std::ranges::range_value_t<R>& nearest);
 
@@ -160,7 +160,7 @@ bool ExtensionUtilities::TryGetRandom(const R& items, std::ranges::range_value_t
 }
 
 template <std::ranges::forward_range R>
-requires extension_detail::WayPointHandle<std::ranges::range_value_t<R>>
+    requires extension_detail::WayPointHandle<std::ranges::range_value_t<R>>
 bool ExtensionUtilities::TryGetRandomElementByWeight(const R& sequence,
                                                      std::ranges::range_value_t<R>& element) {
     using Handle = std::ranges::range_value_t<R>;
@@ -219,7 +219,7 @@ bool ExtensionUtilities::TryGetNearestPoint(const R& points, DistanceOf getDista
 }
 
 template <std::ranges::forward_range R>
-requires extension_detail::TransformHandle<std::ranges::range_value_t<R>>
+    requires extension_detail::TransformHandle<std::ranges::range_value_t<R>>
 bool ExtensionUtilities::TryGetNearestTransform(const R& points, engine::Vector3 target,
                                                 std::ranges::range_value_t<R>& nearest) {
     return TryGetNearestPoint(

@@ -9,7 +9,8 @@ class IChangableTransform : public AntagonistBrain::Movement::ITransform {
 public:
     virtual void SetPosition(const engine::Vector3& position) = 0;
     virtual void SetRotation(const engine::Quaternion& rotation) = 0;
-    virtual void SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation) = 0;
+    virtual void SetPositionAndRotation(const engine::Vector3& position,
+                                        const engine::Quaternion& rotation) = 0;
 };
 
 }  // namespace MainGame::Character

@@ -35,9 +35,12 @@ template <class T>
 concept Component = std::is_class_v<T> && !std::is_convertible_v<const T&, std::string_view> &&
                     !std::is_same_v<T, std::type_info>;
 
+// clang-format 14 takes the template argument list of this concept for comparisons.
+// clang-format off
 template <class T>
 concept CharPointer =
     std::is_pointer_v<T> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>;
+// clang-format on
 }  // namespace logger_detail
 
 class Logger {

@@ -26,12 +26,14 @@ void Subscriptions::UnsubscribeAll() {
     // A copy: an element may add to this collection while it unsubscribes.
     auto current = subscriptions;
     for (auto& subscription : current) subscription->Unsubscribe();
-    subscriptions.erase(subscriptions.begin(), subscriptions.begin() + static_cast<std::ptrdiff_t>(
-                                                                           std::min(current.size(), subscriptions.size())));
+    subscriptions.erase(
+        subscriptions.begin(),
+        subscriptions.begin() + static_cast<std::ptrdiff_t>(std::min(current.size(), subscriptions.size())));
 }
 
 ChangeableSubscriptions& ChangeableSubscriptions::Add(const std::string& key, SubscriptionPtr subscription) {
-    auto found = std::find_if(_subscriptions.begin(), _subscriptions.end(), [&](auto& e) { return e.first == key; });
+    auto found =
+        std::find_if(_subscriptions.begin(), _subscriptions.end(), [&](auto& e) { return e.first == key; });
     if (found != _subscriptions.end())
         throw engine::ArgumentException("An item with the same key has already been added. Key: " + key);
     _subscriptions.emplace_back(key, std::move(subscription));
@@ -39,7 +41,8 @@ ChangeableSubscriptions& ChangeableSubscriptions::Add(const std::string& key, Su
 }
 
 void ChangeableSubscriptions::Unsubscribe(const std::string& key) {
-    auto found = std::find_if(_subscriptions.begin(), _subscriptions.end(), [&](auto& e) { return e.first == key; });
+    auto found =
+        std::find_if(_subscriptions.begin(), _subscriptions.end(), [&](auto& e) { return e.first == key; });
     if (found == _subscriptions.end())
         throw engine::KeyNotFoundException("The given key '" + key + "' was not present in the dictionary.");
     found->second->Unsubscribe();

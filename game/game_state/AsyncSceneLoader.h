@@ -28,7 +28,8 @@ public:
     // Throws InvalidOperationException "The scene is already loading" while a load is under way (until a
     // scene is unloaded, or the load ends). The wait reports progress each frame; a scene file that fails to
     // build ends it with InvalidDataException.
-    engine::Task<void> Load(std::string name, engine::LoadSceneMode mode, IProgressable* progressable = nullptr);
+    engine::Task<void> Load(std::string name, engine::LoadSceneMode mode,
+                            IProgressable* progressable = nullptr);
     // Lets the loaded scene activate; logs "The scene has not been loaded" without a load.
     void Activate();
     [[nodiscard]] bool IsLoading() const { return static_cast<bool>(_load); }

@@ -48,6 +48,7 @@ enum class CatchPose : int {
     Strangulation = 8,
     Linking = 9
 };
-HUSH_ENUM_NAMES(CatchPose, Catch, Hit, Chock, Sit, Barrel, Locker, Shoulders, ElectricChair, Strangulation, Linking)
+HUSH_ENUM_NAMES(CatchPose, Catch, Hit, Chock, Sit, Barrel, Locker, Shoulders, ElectricChair, Strangulation,
+                Linking)
 
 }  // namespace MainGame::AgentAnimator

@@ -1,9 +1,9 @@
 #include "game/game_state/GameState.h"
 
 #include "engine/core/Exception.h"
-#include "engine/core/NotNull.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/NotNull.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/EndGameVariants.h"
 #include "game/game_state/GameSettings.h"

@@ -3,8 +3,8 @@
 #include "engine/content/Content.h"
 #include "engine/core/Exception.h"
 #include "engine/scene/SceneManager.h"
-#include "game/game_state/LoadScreen.h"
 #include "game/core/IAnimatable.h"
+#include "game/game_state/LoadScreen.h"
 
 namespace MainGame::Scenes {
 

@@ -62,10 +62,13 @@ public:
     static void Describe(engine::Fields<DisposeFakeInteraction>& f) { f.Base<DisposeInteraction>(); }
 
     DisposeFakeInteraction() = default;
-    DisposeFakeInteraction(Events::EventList startInteraction, std::shared_ptr<IDisposeEventCondition> condition)
+    DisposeFakeInteraction(Events::EventList startInteraction,
+                           std::shared_ptr<IDisposeEventCondition> condition)
         : _startInteraction(std::move(startInteraction)), _condition(std::move(condition)) {}
     DisposeFakeInteraction(const DisposeFakeInteraction& other)
-        : DisposeInteraction(other), _startInteraction(other._startInteraction), _condition(other._condition) {}
+        : DisposeInteraction(other),
+          _startInteraction(other._startInteraction),
+          _condition(other._condition) {}
 
 protected:
     // Without a condition nothing runs and the object stays usable.
@@ -87,7 +90,10 @@ public:
 
     DisposableBehaviour() = default;
     DisposableBehaviour(const DisposableBehaviour& other)
-        : engine::Behaviour(other), IInteractableSwitcher(other), IStateSwitcher(other), IEnvironmentDisposable(other) {}
+        : engine::Behaviour(other),
+          IInteractableSwitcher(other),
+          IStateSwitcher(other),
+          IEnvironmentDisposable(other) {}
 
     [[nodiscard]] engine::Event<DisposableState>& OnChangeState() final { return _onChangeState; }
     [[nodiscard]] engine::Event<>& OnDisposed() final { return _onDisposed; }

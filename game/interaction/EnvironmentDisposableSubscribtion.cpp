@@ -10,6 +10,8 @@ EnvironmentDisposableSubscribtion::EnvironmentDisposableSubscribtion(
     _subscription = disposable.OnDisposed().Connect([this] { _action(); });
 }
 
-void EnvironmentDisposableSubscribtion::Unsubscribe() { _subscription.Reset(); }
+void EnvironmentDisposableSubscribtion::Unsubscribe() {
+    _subscription.Reset();
+}
 
 }  // namespace Extensions::Event

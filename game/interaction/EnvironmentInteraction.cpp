@@ -17,6 +17,8 @@ void EnvironmentInteraction::OnAvailableChange() {
     if (layer >= 0) gameObject().SetLayer(layer);
 }
 
-void FakeInteraction::OnInteract(Character::Player&) { Extensions::ExtensionUtilities::Invoke(_startInteraction); }
+void FakeInteraction::OnInteract(Character::Player&) {
+    Extensions::ExtensionUtilities::Invoke(_startInteraction);
+}
 
 }  // namespace MainGame::Interaction

@@ -36,7 +36,8 @@ public:
     static void Describe(engine::Fields<FakeInteraction>& f) { f.Base<EnvironmentInteraction>(); }
 
     FakeInteraction() = default;
-    explicit FakeInteraction(Events::EventList startInteraction) : _startInteraction(std::move(startInteraction)) {}
+    explicit FakeInteraction(Events::EventList startInteraction)
+        : _startInteraction(std::move(startInteraction)) {}
     FakeInteraction(const FakeInteraction& other)
         : EnvironmentInteraction(other), _startInteraction(other._startInteraction) {}
 

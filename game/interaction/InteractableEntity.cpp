@@ -36,8 +36,10 @@ void InteractableEntity::SetActiveIcon(bool active) {
     if (_icon) _icon->gameObject().SetActive(active);
 }
 
-#define HUSH_DEFAULT_SLOT(Target) \
-    bool InteractableEntity::TryApplyTo(Target&, Character::Player&) { return false; }
+#define HUSH_DEFAULT_SLOT(Target)                                      \
+    bool InteractableEntity::TryApplyTo(Target&, Character::Player&) { \
+        return false;                                                  \
+    }
 HUSH_DEFAULT_SLOT(Workbench)
 HUSH_DEFAULT_SLOT(YsoldeBeforeCureInteraction)
 HUSH_DEFAULT_SLOT(YsoldeInvestigationInteraction)

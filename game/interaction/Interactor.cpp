@@ -1,13 +1,13 @@
 #include "game/interaction/Interactor.h"
 
 #include "engine/async/Wait.h"
+#include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
-#include "engine/math/Math.h"
 #include "game/game_state/data/PlayerData.h"
 #include "game/interaction/InteractableSensor.h"
 
@@ -26,9 +26,13 @@ Interactor::Interactor(InteractableSensor& sensor, const Data::Characters::Playe
     _exitSubscription = _sensor.OnInteractableExit.Connect([this] { InteractableExit(); });
 }
 
-Interactor::~Interactor() { AsyncExtensions::CancelAndDispose(_token); }
+Interactor::~Interactor() {
+    AsyncExtensions::CancelAndDispose(_token);
+}
 
-void Interactor::Initialize() { CheckTargetLoop(_token->Token()).Forget(); }
+void Interactor::Initialize() {
+    CheckTargetLoop(_token->Token()).Forget();
+}
 
 void Interactor::Dispose() {
     _exitSubscription.Reset();

@@ -22,9 +22,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Ref.h"
+#include "game/core/TransformMovement.h"
 #include "game/core/events/IEvent.h"
 #include "game/interaction/IOpening.h"
-#include "game/core/TransformMovement.h"
 
 namespace MainGame::Interaction {
 

@@ -9,8 +9,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/game_state/data/StateDataSet.h"
-#include "game/interaction/SerializeState.h"
 #include "game/game_state/save/TypedStateData.h"
+#include "game/interaction/SerializeState.h"
 
 namespace MainGame::Data::States {
 

@@ -1,11 +1,10 @@
 #include "game/interaction/TwoSideDoor.h"
 
-#include "engine/core/Exception.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Exception.h"
 #include "engine/math/Math.h"
 #include "game/interaction/OpeningStates.h"
 
@@ -62,7 +61,9 @@ void TwoSideDoor::Unsubscribe() {
     ExtendUnsubscribes();
 }
 
-void TwoSideDoor::Inject(std::shared_ptr<IDoorsOpening> player) { _player = std::move(player); }
+void TwoSideDoor::Inject(std::shared_ptr<IDoorsOpening> player) {
+    _player = std::move(player);
+}
 
 void TwoSideDoor::OnInteract(Character::Player&) {
     if (!_player) throw engine::InvalidOperationException(name() + " was given no player to open for");

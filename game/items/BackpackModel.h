@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/save/Serializers.h"
 #include "game/items/BackpackItemModel.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame::Items {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "game/save/Serializers.h"
 #include "game/items/Blueprint.h"
 #include "game/items/BlueprintConfig.h"
 #include "game/items/BlueprintsFactory.h"
 #include "game/items/WorkbenchSlotModel.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame::Items {
 

@@ -13,9 +13,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "game/player/CameraMotion.h"
 #include "game/core/IChangableTransform.h"
 #include "game/game_state/IMovable.h"
+#include "game/player/CameraMotion.h"
 #include "game/player/ISpeedModel.h"
 
 namespace MainGame::Character {
@@ -47,7 +47,8 @@ public:
 
     void SetPosition(const engine::Vector3& position) override { transform().SetPosition(position); }
     void SetRotation(const engine::Quaternion& rotation) override { transform().SetRotation(rotation); }
-    void SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation) override {
+    void SetPositionAndRotation(const engine::Vector3& position,
+                                const engine::Quaternion& rotation) override {
         transform().SetPositionAndRotation(position, rotation);
     }
     [[nodiscard]] engine::Vector3 Position() const override { return transform().position(); }
@@ -90,7 +91,9 @@ protected:
         return engine::Vector::Normalized(projected);
     }
 
-    [[nodiscard]] const engine::Transform& CameraTransform() const { return _camera ? *_camera : transform(); }
+    [[nodiscard]] const engine::Transform& CameraTransform() const {
+        return _camera ? *_camera : transform();
+    }
 
     void OnEnable() override {
         if (!_mover) _mover = GetComponent<engine::CharacterMover>();

@@ -27,8 +27,9 @@ void CharacterClimbing::StopClimb() {
 
 void CharacterClimbing::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& object = other.gameObject();
-    const bool known = std::any_of(_peaks.begin(), _peaks.end(),
-                                   [&](const engine::Ref<engine::GameObject>& p) { return p.Get() == &object; });
+    const bool known =
+        std::any_of(_peaks.begin(), _peaks.end(),
+                    [&](const engine::Ref<engine::GameObject>& p) { return p.Get() == &object; });
     if (known || !IsPeak(object)) return;
     _peaks.emplace_back(&object);
     _isClimbingPeak = true;

@@ -15,7 +15,9 @@ class CharacterClimbing final : public engine::Behaviour, public IClimbing {
 public:
     static void Describe(engine::Fields<CharacterClimbing>&) {}
 
-    [[nodiscard]] const std::optional<ClimbingData>& GetClimbingData() const override { return _climbingData; }
+    [[nodiscard]] const std::optional<ClimbingData>& GetClimbingData() const override {
+        return _climbingData;
+    }
     [[nodiscard]] bool IsClimbing() const override { return _isClimbing; }
     [[nodiscard]] bool IsClimbingPeak() const override { return _isClimbingPeak; }
     void StartClimb(const ClimbingData& data) override;

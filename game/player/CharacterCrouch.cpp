@@ -34,7 +34,8 @@ void CharacterCrouch::StandUp() {
     OnStandUp.Invoke();
 }
 
-void CharacterCrouch::SetPose(float colliderHeight, float stepHeightRatio, float cameraHeight, bool crouching) {
+void CharacterCrouch::SetPose(float colliderHeight, float stepHeightRatio, float cameraHeight,
+                              bool crouching) {
     if (_mover) {
         engine::Vector3 center = _mover->center();
         center.y += (colliderHeight - _mover->height()) * 0.5f;

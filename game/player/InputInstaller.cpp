@@ -9,7 +9,8 @@
 
 namespace MainGame::Input {
 
-InputInstaller::InputInstaller(std::shared_ptr<const InputSettings> settings) : _settings(std::move(settings)) {}
+InputInstaller::InputInstaller(std::shared_ptr<const InputSettings> settings)
+    : _settings(std::move(settings)) {}
 
 void InputInstaller::InstallBindings() {
     using MapParam = std::shared_ptr<const InputMap>;

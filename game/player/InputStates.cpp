@@ -97,9 +97,7 @@ void SpinInput::Update() {
 
 PushInput::PushInput(engine::Player& player, std::shared_ptr<const InputMap> map,
                      std::shared_ptr<const InputSettings> settings, InputSystem& input)
-    : _player(&player),
-      _settings(Required(std::move(settings))),
-      _map(Enable(player, std::move(map))) {
+    : _player(&player), _settings(Required(std::move(settings))), _map(Enable(player, std::move(map))) {
     _forward = input.OnItemAction.Connect([this] { PushForward(); });
     _backward = input.OnCrouch.Connect([this] { PushBackward(); });
 }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/json/JsonValue.h"
-#include "game/save/Serializers.h"
 #include "game/player/PickupPhraseData.h"
 #include "game/player/PickupPhrasesConfig.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame::Character {
 

@@ -30,7 +30,9 @@ Player::Player(Input::InputSystem& input, PlayerBindings& bindings, ICharacterIn
     _subscriptions.push_back(_playerBody->OnFall.Connect([this] { Fall(); }));
 }
 
-Player::~Player() { Dispose(); }
+Player::~Player() {
+    Dispose();
+}
 
 void Player::Initialize() {
     engine::Transform* point = CameraPoint();
@@ -46,19 +48,39 @@ void Player::Dispose() {
     Extensions::Async::AsyncExtensions::CancelAndDispose(_token.get());
 }
 
-engine::Transform* Player::CameraPoint() const { return _bindings ? _bindings->CameraPoint() : nullptr; }
-engine::Transform* Player::CameraRoot() const { return _bindings ? _bindings->CameraRoot() : nullptr; }
-engine::Transform* Player::ItemPoint() const { return _bindings ? _bindings->ItemPoint() : nullptr; }
-engine::Transform* Player::CatchPoint() const { return _playerBody ? _playerBody->CatchPoint() : nullptr; }
-engine::Vector3 Player::Position() const { return _playerBody ? _playerBody->Position() : engine::Vector3{}; }
+engine::Transform* Player::CameraPoint() const {
+    return _bindings ? _bindings->CameraPoint() : nullptr;
+}
+engine::Transform* Player::CameraRoot() const {
+    return _bindings ? _bindings->CameraRoot() : nullptr;
+}
+engine::Transform* Player::ItemPoint() const {
+    return _bindings ? _bindings->ItemPoint() : nullptr;
+}
+engine::Transform* Player::CatchPoint() const {
+    return _playerBody ? _playerBody->CatchPoint() : nullptr;
+}
+engine::Vector3 Player::Position() const {
+    return _playerBody ? _playerBody->Position() : engine::Vector3{};
+}
 engine::Quaternion Player::Rotation() const {
     return _playerBody ? _playerBody->Rotation() : engine::Quaternion{1, 0, 0, 0};
 }
-bool Player::IsCrouching() const { return _playerBody && _playerBody->IsCrouching(); }
-bool Player::IsClimbing() const { return _playerBody && _playerBody->IsClimbing(); }
-bool Player::IsGrounded() const { return _playerBody && _playerBody->IsGrounded(); }
-engine::Rigidbody* Player::Rigidbody() const { return _playerBody ? _playerBody->Rigidbody() : nullptr; }
-engine::Vector3 Player::HeadPosition() const { return _head ? _head->position() : Position(); }
+bool Player::IsCrouching() const {
+    return _playerBody && _playerBody->IsCrouching();
+}
+bool Player::IsClimbing() const {
+    return _playerBody && _playerBody->IsClimbing();
+}
+bool Player::IsGrounded() const {
+    return _playerBody && _playerBody->IsGrounded();
+}
+engine::Rigidbody* Player::Rigidbody() const {
+    return _playerBody ? _playerBody->Rigidbody() : nullptr;
+}
+engine::Vector3 Player::HeadPosition() const {
+    return _head ? _head->position() : Position();
+}
 
 void Player::Move(float forward, float side) {
     PlayerBody* body = _playerBody.Get();

@@ -12,16 +12,16 @@
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/scene/Ref.h"
-#include "game/core/IWayPoint.h"
-#include "game/interaction/IDoorsOpening.h"
-#include "game/player/ICharacterInventory.h"
 #include "game/core/IChangableTransform.h"
+#include "game/core/IWayPoint.h"
 #include "game/game_state/IMovable.h"
+#include "game/game_state/PlayerLock.h"
+#include "game/interaction/IDoorsOpening.h"
+#include "game/player/CameraShake.h"
+#include "game/player/ICharacterInventory.h"
 #include "game/player/IPickupPhrases.h"
 #include "game/player/IPlayerSound.h"
-#include "game/player/CameraShake.h"
 #include "game/player/PlayerBindings.h"
-#include "game/game_state/PlayerLock.h"
 
 namespace MainGame::Input {
 class InputSystem;

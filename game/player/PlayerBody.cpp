@@ -28,7 +28,9 @@ const ClimbingData* PlayerBody::GetClimbingData() const {
     return &*climbing->GetClimbingData();
 }
 
-engine::Vector3 PlayerBody::Position() const { return _movement ? _movement->Position() : transform().position(); }
+engine::Vector3 PlayerBody::Position() const {
+    return _movement ? _movement->Position() : transform().position();
+}
 engine::Quaternion PlayerBody::Rotation() const {
     return _movement ? _movement->Rotation() : transform().rotation();
 }

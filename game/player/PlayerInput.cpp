@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Exception.h"
-#include "engine/core/NotNull.h"
 #include "engine/core/Log.h"
+#include "engine/core/NotNull.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/GameState.h"
 #include "game/game_state/Pause.h"

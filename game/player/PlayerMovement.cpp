@@ -28,8 +28,12 @@ void PlayerMovement::Describe(engine::Fields<PlayerMovement>& f) {
         .Field("_minFallDistance", &PlayerMovement::_minFallDistance);
 }
 
-ICrouching* PlayerMovement::Crouching() const { return dynamic_cast<ICrouching*>(_crouching.Get()); }
-IClimbing* PlayerMovement::Climbing() const { return dynamic_cast<IClimbing*>(_climbing.Get()); }
+ICrouching* PlayerMovement::Crouching() const {
+    return dynamic_cast<ICrouching*>(_crouching.Get());
+}
+IClimbing* PlayerMovement::Climbing() const {
+    return dynamic_cast<IClimbing*>(_climbing.Get());
+}
 
 bool PlayerMovement::IsCrouching() const {
     const ICrouching* crouching = Crouching();
@@ -40,7 +44,9 @@ bool PlayerMovement::IsClimbing() const {
     return climbing && climbing->IsClimbing();
 }
 
-Vector3 PlayerMovement::Velocity() const { return _mover ? _mover->velocity() : Vector3{0, 0, 0}; }
+Vector3 PlayerMovement::Velocity() const {
+    return _mover ? _mover->velocity() : Vector3{0, 0, 0};
+}
 
 void PlayerMovement::SetStates(engine::Behaviour* crouching, engine::Behaviour* climbing) {
     const bool resubscribe = isActiveAndEnabled();
@@ -105,7 +111,9 @@ void PlayerMovement::Jump() {
     _currentVerticalSpeed = _jumpSpeed;
 }
 
-bool PlayerMovement::IsExtendSensorRange() { return !IsClimbing() && !_isJump; }
+bool PlayerMovement::IsExtendSensorRange() {
+    return !IsClimbing() && !_isJump;
+}
 
 void PlayerMovement::UpdateVerticalSpeed(float dt) {
     const bool grounded = IsGrounded();
@@ -139,7 +147,8 @@ void PlayerMovement::UpdateVelocity(Vector3& velocity) {
         if (engine::Vector::SqrMagnitude(d) > 1) d = engine::Vector::Normalized(d);
         pushBody->SetVelocity(d * _pushBodySpeed * dt);
         const Vector3 flat = engine::Vector::ProjectOnPlane(GetForward(), engine::Vectors::up);
-        if (engine::Vector::SqrMagnitude(flat) > 0) pushBody->SetRotation(engine::Rotation::LookRotation(flat, engine::Vectors::up));
+        if (engine::Vector::SqrMagnitude(flat) > 0)
+            pushBody->SetRotation(engine::Rotation::LookRotation(flat, engine::Vectors::up));
     }
 }
 
@@ -175,7 +184,8 @@ Vector3 PlayerMovement::CalculateMovementDirection(float forward, float side) {
         if (IsGrounded()) return FlatCameraDirection(forward, side) * _increaseGroundForce;
         if (climbing->IsClimbingPeak()) {
             m = h;
-            if (forward > 0 && std::nearbyint(engine::Vector::Dot(engine::Vector::Normalized(c), -data.Up)) == 1.0f) {
+            if (forward > 0 &&
+                std::nearbyint(engine::Vector::Dot(engine::Vector::Normalized(c), -data.Up)) == 1.0f) {
                 m += engine::Vector::ProjectOnPlane(c, data.Forward);
             }
         } else {

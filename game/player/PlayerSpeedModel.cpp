@@ -19,9 +19,9 @@ PlayerSpeedModel::PlayerSpeedModel(float defaultSpeed, float maxSpeed, float cro
 }
 
 void PlayerSpeedModel::CalculateSpeed() {
-    const float multiplier = std::min({_isHeavyItem ? _heavyItemMultiplier : 1.0f,
-                                       _isSlowZone ? _slowZoneMultiplier : 1.0f,
-                                       _isCrouch ? _crouchMultiplier : 1.0f, _isTrap ? _trapMultiplier : 1.0f});
+    const float multiplier =
+        std::min({_isHeavyItem ? _heavyItemMultiplier : 1.0f, _isSlowZone ? _slowZoneMultiplier : 1.0f,
+                  _isCrouch ? _crouchMultiplier : 1.0f, _isTrap ? _trapMultiplier : 1.0f});
     if (_maxSpeed < 0) {
         throw engine::ArgumentException(
             engine::Format("Invalid clamp range: min 0 is greater than max {0}", _maxSpeed));

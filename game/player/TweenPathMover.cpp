@@ -4,7 +4,9 @@ namespace MainGame::Character {
 
 using Utils::Transformation::TweenPoint;
 
-TweenPathMover::~TweenPathMover() { Stop(); }
+TweenPathMover::~TweenPathMover() {
+    Stop();
+}
 
 engine::Task<> TweenPathMover::Move(engine::Transform& target, std::vector<TweenPoint> points) {
     Stop();

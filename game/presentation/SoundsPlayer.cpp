@@ -13,7 +13,9 @@ SoundsPlayer::SoundsPlayer(engine::Ref<engine::AudioSource> music, engine::Ref<e
     if (_music) _volume = _music->volume();
 }
 
-SoundsPlayer::~SoundsPlayer() { Dispose(); }
+SoundsPlayer::~SoundsPlayer() {
+    Dispose();
+}
 
 void SoundsPlayer::Dispose() {
     if (_fade) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "game/save/Serializers.h"
 #include "game/puzzles/TapeConfig.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame::Puzzles {
 

@@ -9,8 +9,8 @@
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/json/JsonValue.h"
-#include "game/save/StateFile.h"
 #include "game/save/Serializers.h"
+#include "game/save/StateFile.h"
 
 namespace MainGame::Serialization {
 

@@ -62,8 +62,9 @@ std::string JsonSerialize::SerializeUntyped(const UntypedRecords* data) {
     engine::JsonValue out = engine::JsonValue::object();
     for (const auto& entry : data->Entries()) {
         const RecordTypes::Type* type = RecordTypes::Find(entry.type);
-        if (!type) throw engine::InvalidOperationException(std::string("Record type ") + entry.type.name() +
-                                                           " is not registered for cross-scene saving");
+        if (!type)
+            throw engine::InvalidOperationException(std::string("Record type ") + entry.type.name() +
+                                                    " is not registered for cross-scene saving");
         out[type->name] = type->write(entry.record.get());
     }
     return engine::json::Dump(out, false);

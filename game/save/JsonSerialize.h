@@ -59,7 +59,9 @@ public:
     template <engine::Described T>
     static void Register(std::string name) {
         Add(Type{std::move(name), std::type_index(typeid(T)),
-                 [](const void* record) { return engine::JsonSerializer::ToValue(*static_cast<const T*>(record)); },
+                 [](const void* record) {
+                     return engine::JsonSerializer::ToValue(*static_cast<const T*>(record));
+                 },
                  [](const engine::JsonValue& value) -> std::shared_ptr<void> {
                      return std::make_shared<T>(engine::JsonSerializer::FromValue<T>(value));
                  }});

@@ -27,7 +27,8 @@ public:
     StartGame() = default;
     StartGame(std::shared_ptr<Serialization::GameProgress> gameProgress,
               std::shared_ptr<Scenes::SceneTransfer> sceneTransfer,
-              std::shared_ptr<const Data::Scenes::ScenesData> scenesData, std::shared_ptr<GameState> gameState);
+              std::shared_ptr<const Data::Scenes::ScenesData> scenesData,
+              std::shared_ptr<GameState> gameState);
 
     // A new game: progress has been cleared, the start scene is about to load.
     engine::Event<> OnStart;

@@ -22,10 +22,11 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/EntityData.h"
-#include "game/composition/GameRun.h"
 #include "game/composition/GameContent.h"
+#include "game/composition/GameRun.h"
 #include "game/composition/ProjectContext.h"
+#include "game/core/EntityData.h"
+#include "game/environment/AlwaysTrue.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/Pause.h"
 #include "game/game_state/data/PlayerData.h"
@@ -36,13 +37,12 @@
 #include "game/interaction/InteractionContent.h"
 #include "game/interaction/Interactor.h"
 #include "game/items/Backpack.h"
-#include "game/player/InputSettings.h"
 #include "game/player/InputInstaller.h"
+#include "game/player/InputSettings.h"
 #include "game/player/InputStates.h"
-#include "game/environment/AlwaysTrue.h"
 #include "game/player/InputSystem.h"
-#include "game/player/NullPlayerServices.h"
 #include "game/player/MovementContent.h"
+#include "game/player/NullPlayerServices.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBindings.h"
 #include "game/player/PlayerInput.h"
@@ -62,7 +62,6 @@ struct Device final : IContinuous, IReturnable {
     void Back() override {}
     ContiniousPermissions::Data data;
 };
-
 
 // The game's buttons and the movement axes, all in the "Default" category.
 std::shared_ptr<const engine::InputMapping> Mapping() {
@@ -263,13 +262,14 @@ TEST(DemoScene, UsesUpTheChestAndOpensTheClosedDoor) {
     engine::Physics::ApplySettings(engine::PhysicsSettings{});
     std::vector<std::string> story;
     for (const auto& m : log.Messages()) {
-        if (m == "Interact" || m.rfind("In sight", 0) == 0 || m.rfind("Used", 0) == 0 || m.rfind("Door ", 0) == 0)
+        if (m == "Interact" || m.rfind("In sight", 0) == 0 || m.rfind("Used", 0) == 0 ||
+            m.rfind("Door ", 0) == 0)
             story.push_back(m);
     }
     EXPECT_THAT(story, ::testing::ElementsAre("Door CellarDoor is Closed", "Door PantryDoor is Open",
                                               "Door VaultDoor is Locked", "In sight: Chest", "Interact",
-                                              "Used up: Chest", "Interact", "In sight: CellarDoor", "Interact",
-                                              "Door CellarDoor: Open", "In sight: CellarDoor"));
+                                              "Used up: Chest", "Interact", "In sight: CellarDoor",
+                                              "Interact", "Door CellarDoor: Open", "In sight: CellarDoor"));
     EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << ::testing::PrintToString(log.Messages());
 }
 

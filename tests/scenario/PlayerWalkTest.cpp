@@ -28,9 +28,8 @@ protected:
     }
     // Holds the stick from the next frame on (the stick stays held through the PlaceAt that follows).
     void Hold(float forward, float side) {
-        input.Play(engine::InputScript()
-                       .SetAxis(0, "MovementForward", forward)
-                       .SetAxis(0, "MovementSide", side));
+        input.Play(
+            engine::InputScript().SetAxis(0, "MovementForward", forward).SetAxis(0, "MovementSide", side));
     }
 
     hush_test::PlayerRig rig;

@@ -21,18 +21,18 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "game/antagonist/Antagonist.h"
 #include "game/composition/GameContent.h"
 #include "game/composition/GameRun.h"
-#include "game/ui/options/MainGameOptions.h"
-#include "game/game_state/GameSettings.h"
 #include "game/composition/LevelStarter.h"
+#include "game/game_state/GameSettings.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/interaction/Interactor.h"
 #include "game/interaction/OpenInteraction.h"
-#include "engine/scene/Transform.h"
 #include "game/presentation/SoundsPlayer.h"
 #include "game/ui/SelectGraphics.h"
+#include "game/ui/options/MainGameOptions.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -57,7 +57,8 @@ protected:
     engine::Application app;
     engine::SceneManager scenes{app};
     engine::InputManager input{app};
-    std::unique_ptr<CompositeRoot::GameRun> run = std::make_unique<CompositeRoot::GameRun>(app, scenes, input);
+    std::unique_ptr<CompositeRoot::GameRun> run =
+        std::make_unique<CompositeRoot::GameRun>(app, scenes, input);
 };
 
 TEST_F(SceneFlow, TheMenuBuildsTheProjectAndANewGameStartsTheLocation) {
@@ -97,15 +98,18 @@ TEST_F(SceneFlow, TheMenuBuildsTheProjectAndANewGameStartsTheLocation) {
     EXPECT_FLOAT_EQ(antagonist->Position().z, -2.0f);
     // The settings page of the location applied the stored volume to the mixer, in dB.
     float decibels = 1;
-    ASSERT_TRUE(engine::Content::LoadAsset<engine::AudioMixer>("Audio/Mixer")->GetFloat("SoundVolume", decibels));
+    ASSERT_TRUE(
+        engine::Content::LoadAsset<engine::AudioMixer>("Audio/Mixer")->GetFloat("SoundVolume", decibels));
     EXPECT_FLOAT_EQ(decibels, -40.0f);
-    EXPECT_FALSE(log.Messages(engine::LogType::Error).size()) << ::testing::PrintToString(log.Messages(engine::LogType::Error));
+    EXPECT_FALSE(log.Messages(engine::LogType::Error).size())
+        << ::testing::PrintToString(log.Messages(engine::LogType::Error));
 
     // The location's graphics selector reaches the settings; focus notices reach the level.
     auto* graphics = scenes.ActiveScene().FindObjectOfType<MainGame::UI::SelectGraphics>();
     ASSERT_NE(graphics, nullptr);
     graphics->Choose(2);
-    EXPECT_EQ(project.Resolve<MainGame::GameSettings>()->GraphicsLevel(), MainGame::Graphics::GraphicsLevel::High);
+    EXPECT_EQ(project.Resolve<MainGame::GameSettings>()->GraphicsLevel(),
+              MainGame::Graphics::GraphicsLevel::High);
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 4);
     auto* starter = scenes.ActiveScene().FindObjectOfType<MainGame::Scenes::LevelStarter>();
     ASSERT_NE(starter, nullptr);
@@ -127,7 +131,9 @@ TEST_F(SceneFlow, ALocationLeftAndLoadedAgainKeepsItsDoors) {
     };
     ASSERT_NE(door("CellarDoor"), nullptr);
     EXPECT_EQ(door("CellarDoor")->StateTitle(), MainGame::States::Opening::OpeningState::Open);
-    engine::Ref<engine::Transform> oldLeaf(scenes.ActiveScene().Find("CellarDoor/Leaf") ? &scenes.ActiveScene().Find("CellarDoor/Leaf")->transform() : nullptr);
+    engine::Ref<engine::Transform> oldLeaf(scenes.ActiveScene().Find("CellarDoor/Leaf")
+                                               ? &scenes.ActiveScene().Find("CellarDoor/Leaf")->transform()
+                                               : nullptr);
 
     // Leaving for a gameplay scene records the states; the scene built again from its file restores them.
     auto transfer = run->ProjectContainer().Resolve<MainGame::Scenes::SceneTransfer>();
@@ -153,7 +159,8 @@ TEST_F(SceneFlow, ASecondTransferWhileTheFirstLoadsChangesNothing) {
     transfer->Load("menu");
     EXPECT_EQ(loading, 0);
     EXPECT_EQ(transfer->CurrentScene(), "demo");
-    EXPECT_THAT(log.Messages(engine::LogType::Exception), Contains(::testing::HasSubstr("The scene is already loading")));
+    EXPECT_THAT(log.Messages(engine::LogType::Exception),
+                Contains(::testing::HasSubstr("The scene is already loading")));
     app.StepFrames(10);
     EXPECT_EQ(scenes.ActiveScene().path(), "demo");
 }

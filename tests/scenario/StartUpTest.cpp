@@ -28,7 +28,8 @@ TEST(StartUp, RunsHeadlessAndStops) {
 
 TEST(StartUp, StoresTheChosenDifficultyAndGraphicsForLaterRuns) {
     hush_test::TempDataFolder data;
-    auto chosen = RunHush({"--data-dir", data.Path().string(), "--frames", "1", "--difficulty", "Hard", "--graphics", "Low"});
+    auto chosen = RunHush(
+        {"--data-dir", data.Path().string(), "--frames", "1", "--difficulty", "Hard", "--graphics", "Low"});
     ASSERT_EQ(chosen.exitCode, 0) << chosen.output;
     EXPECT_THAT(chosen.output, HasSubstr("Difficulty is Hard"));
     EXPECT_THAT(chosen.output, HasSubstr("Graphics is Low"));
@@ -47,7 +48,7 @@ TEST(StartUp, RefusesUnknownArguments) {
 struct RefusedStart {
     std::vector<std::string> args;  // after --data-dir
     int exitCode;
-    const char* cause;              // the first line, after "hush: "
+    const char* cause;  // the first line, after "hush: "
 };
 
 // A refused start names its cause in one line (a usage error adds the usage), shows no stack, and leaves the
@@ -85,7 +86,8 @@ TEST(StartUp, RefusesBadInputInOneLineBeforeAnythingIsSaved) {
         EXPECT_EQ(ReadAll(data.Path() / "state.nq3"), saved);
         EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.json"));
     }
-    EXPECT_THAT(ReadAll(data.Path() / "hush.log"), HasSubstr("  at ")) << "the last refusal's stack is logged";
+    EXPECT_THAT(ReadAll(data.Path() / "hush.log"), HasSubstr("  at "))
+        << "the last refusal's stack is logged";
 }
 
 }  // namespace

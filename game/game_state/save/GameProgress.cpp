@@ -57,7 +57,8 @@ void GameProgress::Deserialize() {
 
 void GameProgress::Save() {
     engine::Log::Info("Save game progress");
-    for (auto& serializer : _serializers) _generalSerialization->SetData(serializer->Id(), serializer->GetSerializedData());
+    for (auto& serializer : _serializers)
+        _generalSerialization->SetData(serializer->Id(), serializer->GetSerializedData());
     _generalSerialization->Save();
     _canContinue = _gameState->Lifes() != 0;
     _savesExists = true;
@@ -73,7 +74,9 @@ void GameProgress::Clear() {
     _generalSerialization->Save();
 }
 
-void GameProgress::CheckContinue() { _canContinue = _savesExists && _gameState->Lifes() != 0; }
+void GameProgress::CheckContinue() {
+    _canContinue = _savesExists && _gameState->Lifes() != 0;
+}
 
 void GameProgress::Load(ISerializer& serializer) {
     try {

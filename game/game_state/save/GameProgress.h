@@ -21,8 +21,8 @@ class GameProgress final : public engine::IDisposable {
 public:
     GameProgress(std::vector<std::shared_ptr<IProgressSerializer>> serializers,
                  std::vector<std::shared_ptr<IClearable>> clearables,
-                 std::shared_ptr<GeneralSerializationData> generalSerialization, std::shared_ptr<GameState> gameState,
-                 std::shared_ptr<GameEnder> gameEnder);
+                 std::shared_ptr<GeneralSerializationData> generalSerialization,
+                 std::shared_ptr<GameState> gameState, std::shared_ptr<GameEnder> gameEnder);
     // Loads every progress record in order; the first that fails clears all progress.
     void Deserialize();
     // A checkpoint: every progress record into the store, then the file.

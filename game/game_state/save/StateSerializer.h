@@ -8,8 +8,8 @@
 
 #include "engine/json/JsonValue.h"
 #include "game/game_state/save/IStateCollector.h"
-#include "game/save/Serializers.h"
 #include "game/game_state/save/StateData.h"
+#include "game/save/Serializers.h"
 
 namespace MainGame::Serialization {
 

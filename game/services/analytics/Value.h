@@ -31,7 +31,8 @@ public:
     Value(bool value) : _text(value ? "True" : "False"), _sent(value) {}
 
     template <class I>
-    requires(std::integral<I> && !std::same_as<I, bool>) Value(I value) : _text(engine::ToText(value)) {
+        requires(std::integral<I> && !std::same_as<I, bool>)
+    Value(I value) : _text(engine::ToText(value)) {
         if constexpr (std::is_unsigned_v<I> && sizeof(I) >= sizeof(std::int64_t)) {
             if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
                 _sent = static_cast<double>(value);
@@ -44,7 +45,8 @@ public:
     Value(F value) : _text(engine::ToText(value)), _sent(static_cast<double>(value)) {}
 
     template <class E>
-    requires std::is_enum_v<E> Value(E value) : _text(engine::ToText(value)) {
+        requires(std::is_enum_v<E>)
+    Value(E value) : _text(engine::ToText(value)) {
         _sent = engine::AnalyticsEnum{
             _text, static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(value))};
     }

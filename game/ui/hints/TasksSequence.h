@@ -9,8 +9,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
-#include "game/save/Serializers.h"
 #include "game/items/BlueprintConfig.h"
+#include "game/save/Serializers.h"
 #include "game/ui/hints/HintsSystem.h"
 #include "game/ui/hints/TaskData.h"
 #include "game/ui/hints/TaskHint.h"

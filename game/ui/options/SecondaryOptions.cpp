@@ -77,7 +77,8 @@ SecondaryOptions::Setter::Setter(std::shared_ptr<SecondaryOptions> options, Slid
         _subscriptions.push_back(_sensitivity->OnChangingEnd.Connect([this] { ChangeSensitivity(); }));
     if (_opacity) _subscriptions.push_back(_opacity->OnChangingEnd.Connect([this] { ChangeOpacity(); }));
     if (_vibration)
-        _subscriptions.push_back(_vibration->onValueChanged.Connect([this](bool on) { ChangeVibration(on); }));
+        _subscriptions.push_back(
+            _vibration->onValueChanged.Connect([this](bool on) { ChangeVibration(on); }));
 }
 
 void SecondaryOptions::Setter::Initialize() {

@@ -6,8 +6,8 @@
 // int, on only when it is 1; default 1).
 
 #include <memory>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"

@@ -297,7 +297,8 @@ TEST(Waits, ResumeInTheOrderTheyStartedWaiting) {
 TEST(Combinators, WhenAllWaitsForEveryTaskThenRethrowsTheFirstError) {
     Application app;
     bool a = false, b = false;
-    Task<> all = WhenAll(DelayThenMark(0.1, DelayType::DeltaTime, a), DelayThenMark(0.3, DelayType::DeltaTime, b));
+    Task<> all =
+        WhenAll(DelayThenMark(0.1, DelayType::DeltaTime, a), DelayThenMark(0.3, DelayType::DeltaTime, b));
     app.StepSeconds(0.2);
     EXPECT_TRUE(a);
     EXPECT_FALSE(all.IsCompleted());
@@ -336,8 +337,8 @@ TEST(Combinators, WhenAllWaitsForEveryTaskThenRethrowsTheFirstError) {
 TEST(Combinators, WhenAnyGivesTheFirstToFinish) {
     Application app;
     bool slow = false, fast = false;
-    Task<int> any =
-        WhenAny(DelayThenMark(0.5, DelayType::DeltaTime, slow), DelayThenMark(0.1, DelayType::DeltaTime, fast));
+    Task<int> any = WhenAny(DelayThenMark(0.5, DelayType::DeltaTime, slow),
+                            DelayThenMark(0.1, DelayType::DeltaTime, fast));
     app.StepSeconds(0.2);
     ASSERT_TRUE(any.IsCompleted());
     EXPECT_EQ(any.GetResult(), 1);

@@ -50,7 +50,10 @@ public:
     static void Describe(Fields<RoomInstaller>& f) { f.Ref("_lamp", &RoomInstaller::_lamp); }
     void InstallBindings() override {
         g_trace.push_back(_lamp ? "install with lamp" : "install");
-        Bind<RoomService>().WithInterfaces<IInitializable, IDisposable>().AsSingle().FromNew<std::shared_ptr<ProjectClock>>();
+        Bind<RoomService>()
+            .WithInterfaces<IInitializable, IDisposable>()
+            .AsSingle()
+            .FromNew<std::shared_ptr<ProjectClock>>();
     }
     Ref<Lamp> _lamp;
 };
@@ -67,7 +70,8 @@ protected:
         project.Bind<ProjectClock>().AsSingle();
         project.Build();
         SceneContext::SetProjectContainer(&project);
-        unloaded = scenes.sceneUnloaded.Subscribe([](const std::string& path) { g_trace.push_back("unloaded " + path); });
+        unloaded = scenes.sceneUnloaded.Subscribe(
+            [](const std::string& path) { g_trace.push_back("unloaded " + path); });
     }
     ~SceneLoadingTest() override {
         scenes.sceneUnloaded.Unsubscribe(unloaded);
@@ -92,7 +96,8 @@ TEST_F(SceneLoadingTest, ASceneContainerSeesTheProjectAndGoesWithItsSceneBeforeI
 
     g_trace.clear();
     scenes.LoadScene("loading/Plain");
-    EXPECT_THAT(g_trace, ElementsAre("room disposed", "lamp destroyed", "unloaded loading/First", "lamp awake"));
+    EXPECT_THAT(g_trace,
+                ElementsAre("room disposed", "lamp destroyed", "unloaded loading/First", "lamp awake"));
     EXPECT_EQ(SceneContext::Of(scenes.ActiveScene()), nullptr);
 }
 
@@ -106,7 +111,8 @@ TEST_F(SceneLoadingTest, AnAsynchronousLoadReportsProgressAndWaitsForActivation)
         app.Step(1.0 / 60);
         progress.push_back(load->progress());
     }
-    EXPECT_THAT(progress, ElementsAre(FloatEq(0.3f), FloatEq(0.6f), FloatEq(0.9f), FloatEq(0.9f), FloatEq(0.9f)));
+    EXPECT_THAT(progress,
+                ElementsAre(FloatEq(0.3f), FloatEq(0.6f), FloatEq(0.9f), FloatEq(0.9f), FloatEq(0.9f)));
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(scenes.ActiveScene().path(), "loading/Plain");
     EXPECT_TRUE(g_trace.empty());

@@ -40,8 +40,8 @@ TEST(Application, RunsThePhasesOfAFrameInTheirFixedOrder) {
     record(Phase::Input, "input");
     app.Step(0.02);
     EXPECT_THAT(trace, ElementsAre("input", "fixed", "fixedTick", "physics", "messages", "fixed", "fixedTick",
-                                   "physics", "messages", "update", "tick", "late", "lateTick", "animation", "end",
-                                   "destroy"));
+                                   "physics", "messages", "update", "tick", "late", "lateTick", "animation",
+                                   "end", "destroy"));
 }
 
 TEST(Application, FixedStepsFollowScaledTimeWithACatchUpCap) {
@@ -103,7 +103,7 @@ TEST(Event, InvokeWorksOnASnapshotInSubscriptionOrder) {
     EventToken second;
     event.Subscribe([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        event.Unsubscribe(second);                                            // removed during the invoke
+        event.Unsubscribe(second);  // removed during the invoke
         event.Subscribe([&](int w) { calls.push_back("late " + std::to_string(w)); });  // added during it
     });
     second = event.Subscribe([&](int v) { calls.push_back("second " + std::to_string(v)); });
@@ -198,7 +198,8 @@ TEST(Random, SeededDrawsRepeatAndKeepTheirBounds) {
     }
     EXPECT_TRUE(sawLow);
     const std::string guid = Random::NewGuid();
-    EXPECT_THAT(guid, ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(
+        guid, ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
 TEST(Format, WritesTheGamesTextConventions) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
 #include "engine/core/Exception.h"
 #include "engine/platform/Files.h"
+#include "support/TempFolder.h"
 
 using engine::Files;
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "support/TempFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "support/TempFolder.h"
 
 using engine::Files;
 using engine::LogType;

@@ -6,14 +6,14 @@
 #include <sstream>
 #include <typeinfo>
 
+#include "engine/content/Content.h"
+#include "engine/content/SceneContext.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputManager.h"
-#include "game/core/TypeExtension.h"
-#include "game/composition/ProjectContext.h"
-#include "engine/content/Content.h"
-#include "engine/content/SceneContext.h"
 #include "engine/scene/SceneManager.h"
+#include "game/composition/ProjectContext.h"
+#include "game/core/TypeExtension.h"
 #include "game/game_state/GameState.h"
 #include "game/game_state/save/GameProgress.h"
 #include "game/game_state/save/StateSerializer.h"
@@ -55,10 +55,9 @@ TEST_F(ProjectTest, FirstStartClearsProgressAndWritesAFreshFile) {
     auto messages = log.Messages();
     messages.resize(std::min<std::size_t>(messages.size(), 8));
     EXPECT_THAT(messages, ElementsAre("Load game progress", "Difficulty is Low", "Graphics is Medium",
-                                            "Load game progress",
-                                            "Load states from file",
-                                            "Cannot load MainGame.Serialization.StateSerializer",
-                                            "Clear game progress", "Save game"));
+                                      "Load game progress", "Load states from file",
+                                      "Cannot load MainGame.Serialization.StateSerializer",
+                                      "Clear game progress", "Save game"));
     auto progress = project.Container().Resolve<GameProgress>();
     EXPECT_FALSE(progress->CanContinue());
     EXPECT_FALSE(progress->SavesExists());
@@ -70,19 +69,20 @@ TEST_F(ProjectTest, ListsComeInBindingOrder) {
     auto resolver = project.Container().ResolverFor<GameProgress>();
     std::vector<std::string> ids;
     for (auto& serializer : resolver.ResolveAll<IProgressSerializer>()) ids.push_back(serializer->Id());
-    EXPECT_THAT(ids, ElementsAre("Satables", "Items", "Interactions", "Transportables", "CrossSceneSave", "Workbench",
-                                 "PickupPhrases", "Boombox", "Traps", "SceneStates", "GameState", "StatesExtension",
-                                 "Hints", "CurrentTask", "GameTime", "MiniGame"));
+    EXPECT_THAT(ids, ElementsAre("Satables", "Items", "Interactions", "Transportables", "CrossSceneSave",
+                                 "Workbench", "PickupPhrases", "Boombox", "Traps", "SceneStates", "GameState",
+                                 "StatesExtension", "Hints", "CurrentTask", "GameTime", "MiniGame"));
     std::vector<std::string> clearables;
     for (auto& clearable : resolver.ResolveAll<IClearable>()) {
         auto name = Utils::Extensions::TypeExtension::GetDisplayName(typeid(*clearable));
         clearables.push_back(name);
     }
     EXPECT_THAT(clearables,
-                ElementsAre("StateSerializer", "ItemsTracking", "ActiveCrossSceneInteractables", "TransportableTracking",
-                            "CrossSceneProgress", "WorkbenchModel", "PickupPhrasesSerializer", "BoomboxModel",
-                            "BackpackModel", "Plot", "GameState", "StatesExtension", "RespawnItems", "HintsSystem",
-                            "HintsLocker", "TasksSequence", "ClearTimeCounter", "PipesMiniGameModel"));
+                ElementsAre("StateSerializer", "ItemsTracking", "ActiveCrossSceneInteractables",
+                            "TransportableTracking", "CrossSceneProgress", "WorkbenchModel",
+                            "PickupPhrasesSerializer", "BoomboxModel", "BackpackModel", "Plot", "GameState",
+                            "StatesExtension", "RespawnItems", "HintsSystem", "HintsLocker", "TasksSequence",
+                            "ClearTimeCounter", "PipesMiniGameModel"));
     // The state serializer is handed only to the classes its binding names.
     EXPECT_THROW(project.Container().Resolve<MainGame::Serialization::StateSerializer>(), engine::Exception);
 }
@@ -105,15 +105,16 @@ TEST_F(ProjectTest, ACheckpointLoadsEveryRecordInOrderOnTheNextStart) {
     std::vector<std::string> loaded;
     for (auto& message : log.Messages())
         if (message.rfind("Success loaded ", 0) == 0) loaded.push_back(message.substr(15));
-    EXPECT_THAT(loaded,
-                ElementsAre("MainGame.Serialization.StateSerializer", "MainGame.Serialization.ItemsTracking",
-                            "MainGame.Serialization.ActiveCrossSceneInteractables",
-                            "MainGame.Serialization.TransportableTracking", "MainGame.Serialization.CrossSceneProgress",
-                            "MainGame.Items.WorkbenchModel", "MainGame.Character.PickupPhrasesSerializer",
-                            "MainGame.Puzzles.BoomboxModel", "MainGame.Items.BackpackModel",
-                            "MainGame.States.GameProgress.Plot", "MainGame.GameState", "MainGame.StatesExtension",
-                            "MainGame.Hints.HintsSystem", "MainGame.Hints.TasksSequence", "MainGame.ClearTimeCounter",
-                            "MainGame.Puzzles.PipesMiniGameModel"));
+    EXPECT_THAT(
+        loaded,
+        ElementsAre("MainGame.Serialization.StateSerializer", "MainGame.Serialization.ItemsTracking",
+                    "MainGame.Serialization.ActiveCrossSceneInteractables",
+                    "MainGame.Serialization.TransportableTracking",
+                    "MainGame.Serialization.CrossSceneProgress", "MainGame.Items.WorkbenchModel",
+                    "MainGame.Character.PickupPhrasesSerializer", "MainGame.Puzzles.BoomboxModel",
+                    "MainGame.Items.BackpackModel", "MainGame.States.GameProgress.Plot", "MainGame.GameState",
+                    "MainGame.StatesExtension", "MainGame.Hints.HintsSystem", "MainGame.Hints.TasksSequence",
+                    "MainGame.ClearTimeCounter", "MainGame.Puzzles.PipesMiniGameModel"));
     auto progress = project.Container().Resolve<GameProgress>();
     EXPECT_TRUE(progress->SavesExists());
     progress->CheckContinue();

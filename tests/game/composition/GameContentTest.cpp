@@ -17,12 +17,11 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/json/JsonValue.h"
-#include "game/core/EntityData.h"
-#include "game/core/PlatformSettings.h"
 #include "game/composition/GameContent.h"
 #include "game/composition/OtherSettingsInstaller.h"
+#include "game/core/EntityData.h"
+#include "game/core/PlatformSettings.h"
 #include "game/game_state/VisualSettings.h"
-#include "game/game_state/data/SoundsDataInstaller.h"
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/game_state/data/CameraSettings.h"
 #include "game/game_state/data/FinalSettings.h"
@@ -31,6 +30,7 @@
 #include "game/game_state/data/PhraseData.h"
 #include "game/game_state/data/PlayerDataInstaller.h"
 #include "game/game_state/data/ScenesDataInstaller.h"
+#include "game/game_state/data/SoundsDataInstaller.h"
 #include "game/game_state/data/StreamersCollection.h"
 #include "game/game_state/data/VibrationDatas.h"
 #include "game/game_state/save/InteractionsDataSet.h"
@@ -470,7 +470,8 @@ TEST_F(ProjectContentTest, MissingAssetsStartFromTheirDefaultsWithAWarning) {
     EXPECT_EQ(data._workbenchData->CrfatElementsNumber, 0);
     EXPECT_THAT(data._blueprints, IsEmpty());
     const auto warnings = log.Messages(engine::LogType::Warning);
-    ASSERT_EQ(warnings.size(), 16u);  // with the graphics levels, the sounds, the player and the other settings
+    ASSERT_EQ(warnings.size(),
+              16u);  // with the graphics levels, the sounds, the player and the other settings
     EXPECT_EQ(warnings[0],
               "The project asset \"Project/ProjectContext\" is missing: the project's assets are read from "
               "their standard paths");

@@ -9,19 +9,19 @@
 #include <sstream>
 #include <string>
 
-#include "game/game_state/GameStateFixture.h"
-#include "game/composition/GameStateSetters.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/KillPlayer.h"
 #include "game/antagonist/PlayerAbduction.h"
 #include "game/antagonist/RestorePlayer.h"
+#include "game/composition/GameStateSetters.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/EndGameVariants.h"
+#include "game/game_state/GameStateFixture.h"
 #include "game/game_state/HidePlayer.h"
 #include "game/game_state/Pause.h"
 #include "game/game_state/Plot.h"
-#include "game/save/GeneralSerializationData.h"
 #include "game/presentation/CatchCutsceneManager.h"
+#include "game/save/GeneralSerializationData.h"
 #include "game/ui/Intro.h"
 #include "game/ui/StartGame.h"
 

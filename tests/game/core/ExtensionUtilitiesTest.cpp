@@ -14,8 +14,8 @@
 #include "engine/core/Random.h"
 #include "engine/math/Math.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/IPointOfInterest.h"
 #include "game/core/ExtensionUtilities.h"
+#include "game/core/IPointOfInterest.h"
 
 using engine::Vector3;
 using Extensions::ExtensionUtilities;

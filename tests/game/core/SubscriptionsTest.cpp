@@ -31,7 +31,8 @@ TEST(Subscriptions, ReleasesInOrderNestedAndAgain) {
 
     auto inner = std::make_shared<Subscriptions>(std::vector<SubscriptionPtr>{
         std::make_shared<Recorder>(log, "inner a"), std::make_shared<Recorder>(log, "inner b")});
-    Subscriptions outer({{std::make_shared<Recorder>(log, "a")}, {inner, std::make_shared<Recorder>(log, "c")}});
+    Subscriptions outer(
+        {{std::make_shared<Recorder>(log, "a")}, {inner, std::make_shared<Recorder>(log, "c")}});
     outer.UnsubscribeAll();
     EXPECT_THAT(log, ElementsAre("a", "inner a", "inner b", "c"));
     EXPECT_EQ(outer.Count(), 0u);

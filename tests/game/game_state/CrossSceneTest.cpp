@@ -11,8 +11,8 @@
 #include "game/game_state/data/Difficulty.h"
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
 #include "game/game_state/save/CrossSceneProgress.h"
-#include "game/save/GeneralSerializationData.h"
 #include "game/game_state/save/InteractionsDataSet.h"
+#include "game/save/GeneralSerializationData.h"
 #include "support/TempFolder.h"
 
 using MainGame::Serialization::ActiveCrossSceneInteractables;

@@ -10,8 +10,8 @@
 #include "game/game_state/GameState.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/data/DifficultyData.h"
-#include "game/game_state/data/ScenesData.h"
 #include "game/game_state/data/ElectricTrapsConfig.h"
+#include "game/game_state/data/ScenesData.h"
 #include "support/World.h"
 
 namespace hush_test {

@@ -79,7 +79,8 @@ TEST_F(GameStateTest, NoRecordOrAnUnknownMemberFailsWithAZeroRecord) {
         {"catch pose without a member", R"({"Data":{"Lifes":2,"Difficulty":2,"LastCatchPose":10}})"},
         {"no scene", R"({"Data":{"Lifes":2,"Difficulty":2}})"},
         {"a scene not in the list", R"({"Data":{"Lifes":2,"Difficulty":2,"Scene":"Nowhere"}})"},
-        {"a path out of the scenes", R"({"Data":{"Lifes":2,"Difficulty":2,"Scene":"../assets/difficulty/Data"}})"},
+        {"a path out of the scenes",
+         R"({"Data":{"Lifes":2,"Difficulty":2,"Scene":"../assets/difficulty/Data"}})"},
     };
     for (const auto& c : cases) {
         NewGame(Difficulty::Low);

@@ -20,9 +20,9 @@
 #include "game/game_state/save/RefreshSceneStates.h"
 #include "game/game_state/save/SceneLoader.h"
 #include "game/game_state/save/SceneStatesSerializer.h"
+#include "game/game_state/save/StateSerializer.h"
 #include "game/interaction/SerializeState.h"
 #include "game/interaction/StateContent.h"
-#include "game/game_state/save/StateSerializer.h"
 #include "support/World.h"
 
 using MainGame::Interaction::DisposableState;

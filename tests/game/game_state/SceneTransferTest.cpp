@@ -16,10 +16,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UI.h"
+#include "game/core/IAnimatable.h"
 #include "game/game_state/AsyncSceneLoader.h"
 #include "game/game_state/LoadScreen.h"
 #include "game/game_state/SceneTransfer.h"
-#include "game/core/IAnimatable.h"
 #include "support/World.h"
 
 using namespace MainGame;
@@ -56,11 +56,11 @@ protected:
                                                           engine::SceneReference{"flow/Level"},
                                                           engine::SceneReference{}, engine::SceneReference{});
         transfer = std::make_unique<SceneTransfer>(data);
-        transfer->OnSceneLoading.Subscribe([this] { trace.push_back("loading " + transfer->CurrentScene()); });
+        transfer->OnSceneLoading.Subscribe(
+            [this] { trace.push_back("loading " + transfer->CurrentScene()); });
         transfer->OnGameSceneLoading.Subscribe([this] { trace.push_back("game scene loading"); });
-        transfer->OnSceneLoaded.Subscribe([this] {
-            trace.push_back("loaded " + world.scenes.ActiveScene().path());
-        });
+        transfer->OnSceneLoaded.Subscribe(
+            [this] { trace.push_back("loaded " + world.scenes.ActiveScene().path()); });
     }
 
     void StepUntilLoaded(int frames = 10) { world.Step(frames); }
@@ -85,15 +85,16 @@ TEST_F(SceneTransferTest, TheFirstSceneIsCurrentAndOnlyGameScenesRaiseTheGameEve
 TEST_F(SceneTransferTest, TheSceneBecomesCurrentAfterTheAnimationAndTheCallback) {
     GateAnimation animation;
     animation.trace = &trace;
-    transfer->Load("flow/Level", &animation, [this] { trace.push_back("callback " + transfer->CurrentScene()); });
+    transfer->Load("flow/Level", &animation,
+                   [this] { trace.push_back("callback " + transfer->CurrentScene()); });
     world.Step(5);
     EXPECT_EQ(transfer->CurrentScene(), "flow/Menu");
     EXPECT_EQ(world.scenes.ActiveScene().path(), "flow/Menu");
     animation.gate.SetResult();
     EXPECT_EQ(transfer->CurrentScene(), "flow/Level");
     StepUntilLoaded();
-    EXPECT_THAT(trace, ElementsAre("loading flow/Menu", "game scene loading", "animation", "callback flow/Menu",
-                                   "loaded flow/Level"));
+    EXPECT_THAT(trace, ElementsAre("loading flow/Menu", "game scene loading", "animation",
+                                   "callback flow/Menu", "loaded flow/Level"));
 }
 
 TEST_F(SceneTransferTest, ASecondTransferWhileOneLoadsIsRefusedBeforeAnythingChanges) {

@@ -183,8 +183,7 @@ TEST_F(AgentDoorTest, ClownTeethSwitchTheWayPointsAndAMeshDoorShowsItsClosedSetW
     leaf = &AddLeaf(nullptr, "Teeth");
     auto& teeth = scene.CreateGameObject("Mouth").AddComponent<ClownTeeth>(
         AgentDoor::Settings{trigger, obstacle, OpeningState::Closed, {}, {}},
-        std::vector<engine::Ref<Opening>>{leaf},
-        std::vector<engine::Ref<ISwitchableWayPoint>>{&wayPoint});
+        std::vector<engine::Ref<Opening>>{leaf}, std::vector<engine::Ref<ISwitchableWayPoint>>{&wayPoint});
     teeth.MoveToState(OpeningState::Locked);
     EXPECT_FALSE(wayPoint.Active());
     EXPECT_TRUE(obstacle->enabled());

@@ -11,11 +11,11 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/UniqueId.h"
-#include "game/interaction/SerializeState.h"
-#include "game/interaction/StateContent.h"
 #include "game/interaction/DoorsContent.h"
 #include "game/interaction/OpeningStates.h"
+#include "game/interaction/SerializeState.h"
 #include "game/interaction/SingleOpenDoor.h"
+#include "game/interaction/StateContent.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include "../player/PlayerRig.h"
 #include "engine/content/Content.h"
-#include "engine/di/Container.h"
-#include "game/game_state/data/PlayerDataInstaller.h"
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "game/core/EntityData.h"
 #include "game/game_state/data/PlayerData.h"
+#include "game/game_state/data/PlayerDataInstaller.h"
 #include "game/interaction/DisposeInteraction.h"
 #include "game/interaction/EnvironmentDisposableSubscribtion.h"
 #include "game/interaction/EnvironmentInteraction.h"
@@ -62,7 +62,9 @@ public:
 // An environment object whose data a test can swap.
 class Prop final : public EnvironmentInteraction {
 public:
-    const MainGame::IEntityData* Data() const override { return data ? data.get() : EnvironmentInteraction::Data(); }
+    const MainGame::IEntityData* Data() const override {
+        return data ? data.get() : EnvironmentInteraction::Data();
+    }
     std::shared_ptr<const MainGame::IEntityData> data;
     int used = 0;
 
@@ -79,7 +81,8 @@ protected:
         engine::Content::RegisterAsset<MainGame::EntityData, MainGame::IEntityData>("EntityData");
         engine::Content::RegisterAsset<MainGame::Data::Scenes::PlayerDataInstaller>("PlayerDataInstaller");
         container.Install<MainGame::Data::Scenes::PlayerDataInstaller>(
-            *engine::Content::LoadAsset<MainGame::Data::Scenes::PlayerDataInstaller>("Game/PlayerDataInstaller"));
+            *engine::Content::LoadAsset<MainGame::Data::Scenes::PlayerDataInstaller>(
+                "Game/PlayerDataInstaller"));
         data = container.Resolve<MainGame::Data::Characters::PlayerData>();
 
         auto& scene = rig.scenes.ActiveScene();
@@ -93,7 +96,8 @@ protected:
         interactor = std::make_unique<Interactor>(*sensor, *data);
         interactor->OnGetInSight.Subscribe([this](IInteractable& i) { events.push_back("in " + Name(i)); });
         interactor->OnGetOutSight.Subscribe([this](IInteractable& i) { events.push_back("out " + Name(i)); });
-        interactor->OnInteractableUpdated.Subscribe([this](IInteractable& i) { events.push_back("upd " + Name(i)); });
+        interactor->OnInteractableUpdated.Subscribe(
+            [this](IInteractable& i) { events.push_back("upd " + Name(i)); });
     }
     ~InteractionTest() override {
         interactor->Dispose();
@@ -113,7 +117,7 @@ protected:
         box.SetIsTrigger(trigger);
         auto& prop = object.AddComponent<Prop>();
         if (layer == "Interaction") {
-            prop.Construct();                            // moves it to "InteractionView"
+            prop.Construct();  // moves it to "InteractionView"
             object.SetLayer(engine::LayerMask::NameToLayer(layer));
         }
         sensor->OnTriggerEnter(box);
@@ -139,7 +143,7 @@ TEST_F(InteractionTest, RayTargetsOnlyInteractionLayersAndSeesThroughExcludedOne
     struct Case {
         std::string blocker;  // the layer of a trigger or solid box in front, "" for none
         bool trigger;
-        std::string target;   // the layer of the prop behind
+        std::string target;  // the layer of the prop behind
         bool targeted;
     };
     const std::vector<Case> cases = {
@@ -147,9 +151,9 @@ TEST_F(InteractionTest, RayTargetsOnlyInteractionLayersAndSeesThroughExcludedOne
         {"", false, "InteractionView", true},
         {"", false, "Default", false},
         {"", false, "Ignore Raycast", false},
-        {"Default", false, "Interaction", false},      // a wall hides it
-        {"Door", true, "Interaction", false},          // a trigger on a blocking layer catches the ray
-        {"Player", false, "Interaction", true},        // excluded layers are transparent
+        {"Default", false, "Interaction", false},  // a wall hides it
+        {"Door", true, "Interaction", false},      // a trigger on a blocking layer catches the ray
+        {"Player", false, "Interaction", true},    // excluded layers are transparent
         {"KnockTrigger", true, "Interaction", true},
         {"Ignore Raycast", false, "Interaction", true},
     };
@@ -250,7 +254,8 @@ TEST(DisposeInteractionTest, OneShotUseMovesToDisposedAndRaisesOnDisposedOnce) {
     NoInventory inventory;
     NoSound sound;
     NoPhrases phrases;
-    auto& shake = rig.scenes.ActiveScene().CreateGameObject("Shake").AddComponent<MainGame::Character::CameraShake>();
+    auto& shake =
+        rig.scenes.ActiveScene().CreateGameObject("Shake").AddComponent<MainGame::Character::CameraShake>();
     Player player(input, *rig.bindings, inventory, nullptr, shake, sound, phrases);
 
     condition->answer = false;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/save/GeneralSerializationData.h"
 #include "game/items/MiniGameRecord.h"
+#include "game/save/GeneralSerializationData.h"
 #include "support/TempFolder.h"
 
 using MainGame::Items::MiniGameRecord;

@@ -61,9 +61,11 @@ class PlayerFacadeTest : public ::testing::Test {
 protected:
     PlayerFacadeTest() {
         rig.PlaceAt({-10, 0, -10});
-        shake = &rig.scenes.ActiveScene().CreateGameObject("Shake").AddComponent<MainGame::Character::CameraShake>();
-        player = std::make_unique<MainGame::Character::Player>(input, *rig.bindings, inventory, nullptr, *shake,
-                                                               sound, phrases);
+        shake = &rig.scenes.ActiveScene()
+                     .CreateGameObject("Shake")
+                     .AddComponent<MainGame::Character::CameraShake>();
+        player = std::make_unique<MainGame::Character::Player>(input, *rig.bindings, inventory, nullptr,
+                                                               *shake, sound, phrases);
         rig.driver->move = [this] { player->Move(rig.forward, rig.side); };
     }
     ~PlayerFacadeTest() override { player->Dispose(); }

@@ -9,8 +9,8 @@
 #include "game/interaction/Interactor.h"
 #include "game/items/Backpack.h"
 #include "game/player/InputSystem.h"
-#include "game/player/Player.h"
 #include "game/player/NullPlayerServices.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerInput.h"
 
 namespace {

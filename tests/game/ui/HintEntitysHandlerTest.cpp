@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/ui/hints/HintEntitysHandler.h"
 #include "game/core/ISpawner.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/player/Item.h"
+#include "game/ui/hints/HintEntitysHandler.h"
 #include "game/ui/hints/IHintEntity.h"
 #include "support/World.h"
 
@@ -28,8 +28,8 @@ class ItemsSpawnerStandIn : public ISpawner<Items::Item> {};
 class HintEntitysHandlerTest : public ::testing::Test {
 protected:
     HintEntitysHandlerTest() {
-        handler = std::make_unique<HintEntitysHandler>(transfer, spawner,
-                                                       std::vector<std::shared_ptr<Hints::IHintEntity>>{first, second});
+        handler = std::make_unique<HintEntitysHandler>(
+            transfer, spawner, std::vector<std::shared_ptr<Hints::IHintEntity>>{first, second});
         handler->OnComplete.Subscribe([this](Interaction::IInteractable& x) { completed.push_back(&x); });
     }
 
@@ -39,7 +39,8 @@ protected:
     std::shared_ptr<Scenes::SceneTransfer> transfer =
         std::make_shared<Scenes::SceneTransfer>(std::make_shared<Data::Scenes::ScenesData>());
     std::shared_ptr<ItemsSpawnerStandIn> spawner = std::make_shared<ItemsSpawnerStandIn>();
-    std::shared_ptr<HintObject> first = std::make_shared<HintObject>(), second = std::make_shared<HintObject>();
+    std::shared_ptr<HintObject> first = std::make_shared<HintObject>(),
+                                second = std::make_shared<HintObject>();
     std::unique_ptr<HintEntitysHandler> handler;
     std::vector<Interaction::IInteractable*> completed;
 };

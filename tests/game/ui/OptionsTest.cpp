@@ -11,11 +11,11 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Preferences.h"
-#include "game/ui/options/MainGameOptions.h"
-#include "game/ui/options/SecondaryOptions.h"
 #include "game/game_state/GameSettings.h"
 #include "game/game_state/data/SoundsDataInstaller.h"
 #include "game/player/InputSystem.h"
+#include "game/ui/options/MainGameOptions.h"
+#include "game/ui/options/SecondaryOptions.h"
 #include "support/World.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/json/JsonSerializer.h"
 #include "engine/scene/Instantiate.h"
-#include "game/ui/PlatformIdentifier.h"
 #include "game/core/PlatformSettings.h"
+#include "game/ui/PlatformIdentifier.h"
 #include "support/World.h"
 
 using MainGame::UI::Anchors;
