@@ -26,6 +26,7 @@ function(hush_test_program name lib dir)
   target_compile_options(${name} PRIVATE ${HUSH_WARNINGS})
   target_compile_definitions(${name} PRIVATE HUSH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   hush_use_pch(${name} test)
+  hush_use_unity(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                        PROPERTIES ENVIRONMENT "HUSH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
@@ -62,15 +63,17 @@ function(hush_pch_hosts)
   target_precompile_headers(hush_pch_test PRIVATE ${HUSH_PCH_TEST_HEADERS})
 endfunction()
 
-# Unity builds for the libraries: the sources of a library are compiled a few at a time as one unit, so the
+# Unity builds: the sources of a library or test program are compiled a few at a time as one unit, so the
 # headers they share are read and their templates instantiated once per batch instead of once per file.
-# Test programs stay one unit per file: their fixtures and helpers live in anonymous namespaces under
-# common names. Inside a batch GCC takes the other sources for headers, and warns that their coroutine
-# frames and lambdas have internal linkage; that warning says nothing about the code.
-option(HUSH_UNITY "Build the libraries as unity builds" ON)
+# Within a batch the files share one anonymous namespace and any file-scope using-directive: helpers of
+# two test files must not share a name. GCC takes the other sources of a batch for headers and warns that
+# their coroutine frames and lambdas have internal linkage; that warning says nothing about the code.
+# HUSH_UNITY=OFF compiles every file alone (it also shows a file that misses an include).
+option(HUSH_UNITY "Build libraries and test programs as unity builds" ON)
+set(HUSH_UNITY_BATCH 8 CACHE STRING "Sources per unity unit")
 function(hush_use_unity target)
   if(HUSH_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HUSH_UNITY_BATCH})
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()

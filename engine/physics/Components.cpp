@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/FieldReaders.h"
 #include "engine/content/Fields.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"

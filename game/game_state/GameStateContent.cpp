@@ -1,6 +1,7 @@
 #include "game/game_state/GameStateContent.h"
 
 #include "engine/content/Content.h"
+#include "game/game_state/GameSettings.h"
 #include "game/game_state/VisualSettings.h"
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/game_state/data/CameraSettings.h"

@@ -15,11 +15,11 @@ using Utils::Serialization::Json;
 
 namespace json_game_test {
 
-enum class Difficulty { Ghost = 0, Low = 1, Medium = 2, Hard = 3 };
-HUSH_ENUM_NAMES(Difficulty, Ghost, Low, Medium, Hard)
+enum class Setting { Ghost = 0, Low = 1, Medium = 2, Hard = 3 };
+HUSH_ENUM_NAMES(Setting, Ghost, Low, Medium, Hard)
 
 struct Settings {
-    Difficulty Level = Difficulty::Low;
+    Setting Level = Setting::Low;
     std::vector<std::string> Lines;
     static void Describe(engine::RecordFields<Settings>& f) {
         f.Field("Level", &Settings::Level).Field("Lines", &Settings::Lines);
@@ -38,7 +38,7 @@ protected:
 using namespace json_game_test;
 
 TEST_F(JsonTest, CompactTextHasNoLineBreakOutsideStringsAndPrettyTextIsIndented) {
-    const Settings settings{Difficulty::Hard, {"first\nsecond", "tab\there"}};
+    const Settings settings{Setting::Hard, {"first\nsecond", "tab\there"}};
     const auto compact = Json::Stringify(settings, false);
     EXPECT_EQ(compact, R"({"Level":"Hard","Lines":["first\nsecond","tab\there"]})");
     EXPECT_EQ(compact.find('\n'), std::string::npos);
@@ -50,10 +50,10 @@ TEST_F(JsonTest, CompactTextHasNoLineBreakOutsideStringsAndPrettyTextIsIndented)
 }
 
 TEST_F(JsonTest, EnumsAreWrittenByNameAndReadFromEitherNameOrNumber) {
-    EXPECT_EQ(Json::Stringify(std::map<std::string, Difficulty>{{"d", Difficulty::Medium}}, false),
+    EXPECT_EQ(Json::Stringify(std::map<std::string, Setting>{{"d", Setting::Medium}}, false),
               R"({"d":"Medium"})");
-    EXPECT_EQ(Json::Parse<Settings>(R"({"Level":"Ghost"})").Level, Difficulty::Ghost);
-    EXPECT_EQ(Json::Parse<Settings>(R"({"Level":3})").Level, Difficulty::Hard);
+    EXPECT_EQ(Json::Parse<Settings>(R"({"Level":"Ghost"})").Level, Setting::Ghost);
+    EXPECT_EQ(Json::Parse<Settings>(R"({"Level":3})").Level, Setting::Hard);
 }
 
 TEST_F(JsonTest, EmptyTextIsNothingForObjectsAndAnErrorForPlainValues) {
@@ -64,16 +64,16 @@ TEST_F(JsonTest, EmptyTextIsNothingForObjectsAndAnErrorForPlainValues) {
 }
 
 TEST_F(JsonTest, TryParseLogsTheExceptionWithItsStackAndResetsTheResult) {
-    Settings result{Difficulty::Hard, {"stale"}};
+    Settings result{Setting::Hard, {"stale"}};
     EXPECT_TRUE(Json::TryParse(R"({"Lines":["x"]})", result));
     EXPECT_EQ(result.Lines, std::vector<std::string>{"x"});
     EXPECT_TRUE(log.Entries().empty());
 
     for (const char* text : {R"({"Lines":["x"],)", R"({"Level":"Impossible"})", R"({"Lines":"x"})"}) {
         log.Clear();
-        result = Settings{Difficulty::Hard, {"stale"}};
+        result = Settings{Setting::Hard, {"stale"}};
         EXPECT_FALSE(Json::TryParse(text, result)) << text;
-        EXPECT_EQ(result.Level, Difficulty::Low);
+        EXPECT_EQ(result.Level, Setting::Low);
         EXPECT_TRUE(result.Lines.empty());
         ASSERT_EQ(log.Entries().size(), 1u) << text;
         EXPECT_EQ(log.Entries()[0].type, LogType::Exception);

@@ -16,7 +16,7 @@ using Utils::LogLevel;
 
 namespace LoggerTestTypes {
 struct Opaque {};
-struct Point {
+struct LoggedPoint {
     int x = 0;
     int y = 0;
 };
@@ -102,11 +102,11 @@ TEST_F(LoggerTest, AnExceptionGoesToTheExceptionLogWithoutTheTag) {
 
 TEST_F(LoggerTest, FormatsValuesInvariantly) {
     const Opaque opaque;
-    const Point* noPoint = nullptr;
+    const LoggedPoint* noLoggedPoint = nullptr;
     const char* noText = nullptr;
     const std::pair<std::string, std::string> cases[] = {
         {Logger::Format(nullptr), "null"},
-        {Logger::Format(noPoint), "null"},
+        {Logger::Format(noLoggedPoint), "null"},
         {Logger::Format(noText), "null"},
         {Logger::Format(std::optional<int>()), "null"},
         {Logger::Format(std::optional<int>(3)), "3"},
@@ -124,16 +124,17 @@ TEST_F(LoggerTest, FormatsValuesInvariantly) {
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 
-    Logger("T", LogLevel::Trace).Warn("a", nullptr, noText, noPoint, "b");
+    Logger("T", LogLevel::Trace).Warn("a", nullptr, noText, noLoggedPoint, "b");
     EXPECT_EQ(log.Messages(), std::vector<std::string>{"T: a null null null b"});
 }
 
 TEST_F(LoggerTest, RegisteredFormattersApplyToTheExactRunTimeClass) {
-    Logger::RegisterFormatter<Point>([](const Point& p) { return "(" + std::to_string(p.x) + ")"; });
-    Logger::RegisterFormatter<Point>(
-        [](const Point& p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; });
+    Logger::RegisterFormatter<LoggedPoint>(
+        [](const LoggedPoint& p) { return "(" + std::to_string(p.x) + ")"; });
+    Logger::RegisterFormatter<LoggedPoint>(
+        [](const LoggedPoint& p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; });
     Logger::RegisterFormatter<Square>([](const Square&) { return "square"; });
-    const Point point{1, 2};
+    const LoggedPoint point{1, 2};
     const Square square;
     const Shape& shape = square;
     const Shape plain;

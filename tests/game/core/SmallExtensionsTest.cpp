@@ -49,7 +49,7 @@ struct Scroll {
     void SetVerticalNormalizedPosition(float value) { position = value; }
 };
 
-struct Sprite {
+struct TintedSprite {
     Color tint;
     [[nodiscard]] Color color() const { return tint; }
     void SetColor(Color value) { tint = value; }
@@ -117,8 +117,8 @@ TEST(RenderExtensions, ScrollAndColours) {
               (Color{0.1f, 0.2f, 0.3f, 0.5f}));
     EXPECT_EQ(RenderExtensions::ChangeGrayScale(Color{0.5f, 0.25f, 1, 0.3f}, 0.5f),
               (Color{0.25f, 0.125f, 0.5f, 0.3f}));
-    Sprite a{{1, 0, 0, 1}}, b{{0, 1, 0, 0}};
-    std::vector<Sprite*> sprites{&a, &b};
+    TintedSprite a{{1, 0, 0, 1}}, b{{0, 1, 0, 0}};
+    std::vector<TintedSprite*> sprites{&a, &b};
     RenderExtensions::ChangeAlpha(sprites, 0.25f);
     EXPECT_EQ(a.tint, (Color{1, 0, 0, 0.25f}));
     EXPECT_EQ(b.tint, (Color{0, 1, 0, 0.25f}));

@@ -12,7 +12,7 @@ using Utils::Transformation::TweenPoint;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
+void ExpectNearPosition(const Vector3& actual, const Vector3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -32,15 +32,16 @@ TEST(TransformPoint, CapturesTheLocalOrTheWorldPlacement) {
 
     const TransformPoint local(child.transform(), true);
     EXPECT_TRUE(local.IsLocal);
-    ExpectNear(local.Position, {0, 0, 1});
+    ExpectNearPosition(local.Position, {0, 0, 1});
     EXPECT_LT(engine::Rotation::Angle(local.Rotation, engine::Rotation::Euler(0, 30, 0)), 0.01f);
-    ExpectNear(local.Scale, {1, 3, 1});
+    ExpectNearPosition(local.Scale, {1, 3, 1});
 
     const TransformPoint world(child.transform(), false);
     EXPECT_FALSE(world.IsLocal);
-    ExpectNear(world.Position, {12, 0, 0});  // one unit forward of a parent turned to +X and scaled by 2
+    ExpectNearPosition(world.Position,
+                       {12, 0, 0});  // one unit forward of a parent turned to +X and scaled by 2
     EXPECT_LT(engine::Rotation::Angle(world.Rotation, engine::Rotation::Euler(0, 120, 0)), 0.01f);
-    ExpectNear(world.Scale, {2, 6, 2});
+    ExpectNearPosition(world.Scale, {2, 6, 2});
 }
 
 TEST(TweenPoint, BuiltFromAPoseAlwaysHasAUnitScale) {

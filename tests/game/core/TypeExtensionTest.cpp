@@ -31,7 +31,7 @@ struct Local {};
 using MainGame::Serialization::StateSerializer;
 using MainGame::Serialization::Wrapper;
 using TypeExtensionTestTypes::Base;
-using TypeExtensionTestTypes::Bytes;
+
 using TypeExtensionTestTypes::Derived;
 
 TEST(TypeExtensionTest, DisplayNames) {
@@ -40,17 +40,19 @@ TEST(TypeExtensionTest, DisplayNames) {
          "vector<map<string, int>>"},
         {TypeExtension::GetDisplayName<std::list<std::unordered_map<std::string, float>>>(),
          "list<unordered_map<string, float>>"},
-        {TypeExtension::GetDisplayName<Bytes[]>(), "Bytes[]"},
-        {TypeExtension::GetDisplayName<Bytes[4]>(), "Bytes[]"},
-        {TypeExtension::GetDisplayName<std::array<Bytes, 4>>(), "Bytes[]"},
+        {TypeExtension::GetDisplayName<TypeExtensionTestTypes::Bytes[]>(), "Bytes[]"},
+        {TypeExtension::GetDisplayName<TypeExtensionTestTypes::Bytes[4]>(), "Bytes[]"},
+        {TypeExtension::GetDisplayName<std::array<TypeExtensionTestTypes::Bytes, 4>>(), "Bytes[]"},
         {TypeExtension::GetDisplayName<int[2][3]>(), "int[][]"},
-        {TypeExtension::GetDisplayName<std::vector<Bytes>>(), "vector<Bytes>"},
+        {TypeExtension::GetDisplayName<std::vector<TypeExtensionTestTypes::Bytes>>(), "vector<Bytes>"},
         {TypeExtension::GetDisplayName<StateSerializer>(), "StateSerializer"},
         {TypeExtension::GetDisplayName<Wrapper<std::set<StateSerializer*>>>(),
          "Wrapper<set<StateSerializer*>>"},
         {TypeExtension::GetDisplayName<std::shared_ptr<StateSerializer>>(), "shared_ptr<StateSerializer>"},
-        {TypeExtension::GetDisplayName<std::unique_ptr<Bytes>>(), "unique_ptr<Bytes>"},
-        {TypeExtension::GetDisplayName<std::pair<int, const Bytes*>>(), "pair<int, Bytes const*>"},
+        {TypeExtension::GetDisplayName<std::unique_ptr<TypeExtensionTestTypes::Bytes>>(),
+         "unique_ptr<Bytes>"},
+        {TypeExtension::GetDisplayName<std::pair<int, const TypeExtensionTestTypes::Bytes*>>(),
+         "pair<int, Bytes const*>"},
         {TypeExtension::GetDisplayName<std::queue<int>>(), "queue<int>"},
         {TypeExtension::GetDisplayName<std::string>(), "string"},
         {TypeExtension::GetDisplayName<std::wstring>(), "wstring"},
@@ -82,7 +84,9 @@ TEST(TypeExtensionTest, QualifiedNamesJoinNamespacesWithDots) {
     EXPECT_EQ(TypeExtension::QualifiedName<Wrapper<StateSerializer>>(),
               "MainGame.Serialization.Wrapper<MainGame.Serialization.StateSerializer>");
     EXPECT_EQ(TypeExtension::QualifiedName<std::string>(), "std.string");
-    EXPECT_EQ(TypeExtension::QualifiedName<std::vector<Bytes>>(), "std.vector<TypeExtensionTestTypes.Bytes>");
-    EXPECT_EQ(TypeExtension::QualifiedName<Bytes[3]>(), "TypeExtensionTestTypes.Bytes[]");
+    EXPECT_EQ(TypeExtension::QualifiedName<std::vector<TypeExtensionTestTypes::Bytes>>(),
+              "std.vector<TypeExtensionTestTypes.Bytes>");
+    EXPECT_EQ(TypeExtension::QualifiedName<TypeExtensionTestTypes::Bytes[3]>(),
+              "TypeExtensionTestTypes.Bytes[]");
     EXPECT_EQ(TypeExtension::QualifiedName<int>(), "int");
 }

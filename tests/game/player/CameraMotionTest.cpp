@@ -131,8 +131,8 @@ struct LookWorld : CameraRig {
     std::unique_ptr<CameraRotation> cameraRotation;
 };
 
-struct Interaction final : MainGame::IPermissive {
-    explicit Interaction(bool canMoveCamera) { permissions->SetCanMoveCamera(canMoveCamera); }
+struct PermissiveInteraction final : MainGame::IPermissive {
+    explicit PermissiveInteraction(bool canMoveCamera) { permissions->SetCanMoveCamera(canMoveCamera); }
     std::shared_ptr<MainGame::ContiniousPermissions> Permessions() override { return permissions; }
     std::shared_ptr<MainGame::ContiniousPermissions> permissions =
         std::make_shared<MainGame::ContiniousPermissions>();
@@ -208,11 +208,11 @@ TEST(CameraRotation, PauseAndContinuousInteractionsWithoutCameraPermissionIgnore
     EXPECT_FLOAT_EQ(w.rotation->CurrentXAngle(), 0.5f);
     w.gameState->SetIsPause(false);
 
-    Interaction locked(false);
+    PermissiveInteraction locked(false);
     w.continuous->OnContiniousStart.Invoke(locked);
     w.Look(8, 8, 5);
     EXPECT_FLOAT_EQ(w.rotation->CurrentXAngle(), 0.5f);
-    Interaction free(true);
+    PermissiveInteraction free(true);
     w.continuous->OnContiniousChanged.Invoke(free);
     w.Look(8, 0, 1);
     EXPECT_FLOAT_EQ(w.rotation->CurrentXAngle(), 1.0f);
@@ -235,7 +235,7 @@ TEST(CameraRotation, SmoothingStartsFromRestAfterAnInteractionThatLockedTheCamer
     EXPECT_NEAR(fromRest, 8 * 0.25f * (25.0f / 60.0f) * 0.25f, 1e-5);  // 1/60 s × 25 of the way
     w.Look(8, 0, 10);  // the smoothed input has caught up with the stick
 
-    Interaction locked(false);
+    PermissiveInteraction locked(false);
     w.continuous->OnContiniousStart.Invoke(locked);
     w.continuous->OnContiniousEnd.Invoke();
     const float before = w.rotation->CurrentXAngle();
