@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Exception.h"
+#include "engine/core/NotNull.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/input/Player.h"
@@ -21,11 +22,6 @@ std::shared_ptr<const InputMap> Enable(engine::Player& player, std::shared_ptr<c
     if (!map) throw engine::ArgumentNullException("map");
     map->SetMapsEnabled(player);
     return map;
-}
-
-std::shared_ptr<const InputSettings> Required(std::shared_ptr<const InputSettings> settings) {
-    if (!settings) throw engine::ArgumentNullException("settings");
-    return settings;
 }
 
 }  // namespace
@@ -52,7 +48,9 @@ float DefaultInput::SideMovement() const {
 
 SpinInput::SpinInput(engine::Player& player, std::shared_ptr<const InputMap> map,
                      std::shared_ptr<const InputSettings> settings)
-    : _player(&player), _settings(Required(std::move(settings))), _map(Enable(player, std::move(map))) {}
+    : _player(&player),
+      _settings(engine::NotNull(std::move(settings), "settings")),
+      _map(Enable(player, std::move(map))) {}
 
 std::shared_ptr<SpinInput> SpinInput::Create(engine::Resolver& resolver, engine::Player& player,
                                              std::shared_ptr<const InputMap> map) {
@@ -97,7 +95,9 @@ void SpinInput::Update() {
 
 PushInput::PushInput(engine::Player& player, std::shared_ptr<const InputMap> map,
                      std::shared_ptr<const InputSettings> settings, InputSystem& input)
-    : _player(&player), _settings(Required(std::move(settings))), _map(Enable(player, std::move(map))) {
+    : _player(&player),
+      _settings(engine::NotNull(std::move(settings), "settings")),
+      _map(Enable(player, std::move(map))) {
     _forward = input.OnItemAction.Connect([this] { PushForward(); });
     _backward = input.OnCrouch.Connect([this] { PushBackward(); });
 }
