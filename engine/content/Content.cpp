@@ -608,10 +608,10 @@ std::shared_ptr<const ObjectTemplate> Content::LoadTemplate(std::string_view pat
     return loaded;
 }
 
-void Content::CheckScene(std::string_view path) {
-    const std::string file = FileOf("scenes", path);
-    const JsonValue document = ReadDocument(file);
-    FieldReader reader(file, FieldReader::Mode::Validate);
+namespace {
+
+// The top-level objects of a scene file, parsed but not built.
+std::vector<TemplateNode> ParseSceneNodes(const JsonValue& document, FieldReader& reader) {
     if (!document.is_array()) reader.Mismatch("an array of objects", document);
     std::vector<TemplateNode> nodes;
     nodes.reserve(document.size());
@@ -620,6 +620,16 @@ void Content::CheckScene(std::string_view path) {
         nodes.push_back(ParseNode(document[i], reader));
         reader.Path().Pop();
     }
+    return nodes;
+}
+
+}  // namespace
+
+void Content::CheckScene(std::string_view path) {
+    const std::string file = FileOf("scenes", path);
+    const JsonValue document = ReadDocument(file);
+    FieldReader reader(file, FieldReader::Mode::Validate);
+    std::vector<TemplateNode> nodes = ParseSceneNodes(document, reader);
     std::vector<Top> tops;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         reader.Path().PushIndex(i);
@@ -655,14 +665,7 @@ std::vector<GameObject*> Content::LoadSceneInto(std::string_view path, Scene& sc
     const std::string file = FileOf("scenes", path);
     const JsonValue document = ReadDocument(file);
     FieldReader reader(file, FieldReader::Mode::Build);
-    if (!document.is_array()) reader.Mismatch("an array of objects", document);
-    std::vector<TemplateNode> nodes;
-    nodes.reserve(document.size());
-    for (std::size_t i = 0; i < document.size(); ++i) {
-        reader.Path().PushIndex(i);
-        nodes.push_back(ParseNode(document[i], reader));
-        reader.Path().Pop();
-    }
+    std::vector<TemplateNode> nodes = ParseSceneNodes(document, reader);
 
     std::vector<GameObject*> roots;
     std::vector<BuiltNode> built;
