@@ -2,7 +2,7 @@
 # Both install what a fresh Debian machine lacks first, and do nothing extra when all is there.
 
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            nlohmann-json3-dev libfmt-dev libglm-dev libbullet-dev clang-format
+            nlohmann-json3-dev libfmt-dev libglm-dev libbullet-dev librecast-dev clang-format
 RUN_ARGS ?=
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -33,6 +33,7 @@ struct State {
     std::map<std::string, CachedAsset, std::less<>> assets;
     std::map<std::string, std::shared_ptr<ObjectTemplate>, std::less<>> templates;
     std::set<std::string, std::less<>> loadingAssets;  // finds an asset that names itself through its fields
+    std::vector<std::function<void(const BuiltScene&)>> sceneBuiltHandlers;
 };
 
 State& GetState() {
@@ -625,6 +626,10 @@ std::vector<TemplateNode> ParseSceneNodes(const JsonValue& document, FieldReader
 
 }  // namespace
 
+void Content::AddSceneBuiltHandler(std::function<void(const BuiltScene&)> handler) {
+    GetState().sceneBuiltHandlers.push_back(std::move(handler));
+}
+
 void Content::CheckScene(std::string_view path) {
     const std::string file = FileOf("scenes", path);
     const JsonValue document = ReadDocument(file);
@@ -685,6 +690,14 @@ std::vector<GameObject*> Content::LoadSceneInto(std::string_view path, Scene& sc
             tops.push_back(Top{&nodes[i], &built[i]});
         }
         ResolveRefs(tops, reader);
+        std::vector<bool> rootsActive;
+        for (const auto& node : nodes) rootsActive.push_back(node.active);
+        const BuiltScene builtScene{path, file, scene, roots, rootsActive};
+        const auto& handlers = GetState().sceneBuiltHandlers;
+        for (std::size_t i = 0, count = handlers.size(); i < count; ++i) {
+            const auto handler = handlers[i];  // a handler may add another
+            handler(builtScene);
+        }
         if (!container) container = SceneContext::Prepare(scene);
         if (container) {
             for (std::size_t i = 0; i < nodes.size(); ++i) Inject(nodes[i], built[i], *container);

@@ -36,6 +36,7 @@
 
 #include <concepts>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,17 @@ namespace engine {
 
 class Container;
 class Scene;
+
+// A scene file that LoadSceneInto has just built: its objects exist with their fields and refs set, nothing
+// has woken and the scene's container is not built yet. The roots stay inactive until the load ends; then
+// each takes its flag in `rootsActive` (what the file says).
+struct BuiltScene {
+    std::string_view path;  // the resources path
+    const std::string& file;
+    Scene& scene;
+    const std::vector<GameObject*>& roots;
+    const std::vector<bool>& rootsActive;
+};
 
 // A component type the files can name.
 struct ComponentType {
@@ -147,6 +159,11 @@ public:
     // Without a container, a scene holding a SceneContext builds its own first (SceneContext.h).
     static std::vector<GameObject*> LoadSceneInto(std::string_view path, Scene& scene,
                                                   Container* container = nullptr);
+    // Runs `handler` on every scene file LoadSceneInto builds (BuiltScene), in the order added, before the
+    // scene's container is built: the place for layers above this one to prepare what the scene's services
+    // and objects find when they start (a navigation mesh, say). An exception fails the load.
+    // Handlers stay for the life of the process.
+    static void AddSceneBuiltHandler(std::function<void(const BuiltScene&)> handler);
     // Reads content/scenes/<path>.json and checks it as LoadSceneInto would (types, fields, layers, the
     // assets, templates and scenes it names, refs across its root objects) without building anything, so a
     // broken scene can stop a start before the first scene loads. Throws the ContentException a load would.

@@ -16,6 +16,7 @@
 #include "engine/di/Resolver.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/RecordCodec.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/scene/Instantiate.h"
 
 namespace engine {
@@ -86,7 +87,8 @@ constexpr bool OwnKind() {
         return OwnKind<typename IsVector<M>::Element>();
     } else {
         return IsRef<M>::value || IsAssetPtr<M>::value || IsValuePtr<M>::value || ContentDescribed<M> ||
-               IsMath<M>() || std::is_same_v<M, Sprite> || std::is_same_v<M, SceneReference>;
+               IsMath<M>() || std::is_same_v<M, Sprite> || std::is_same_v<M, SceneReference> ||
+               std::is_same_v<M, AnimationCurve>;
     }
 }
 
@@ -94,6 +96,49 @@ constexpr bool OwnKind() {
 // Returns how many were read.
 std::size_t ReadFloats(const JsonValue& in, float* out, std::size_t count, bool optionalLast, FieldReader& r);
 Quaternion ReadQuaternion(const JsonValue& in, FieldReader& r);
+
+// A curve: an array of keys {"time": t, "value": v, "inTangent": a, "outTangent": b}, tangents 0 when left
+// out ("Infinity" for a stepped key); null is a curve without keys.
+inline AnimationCurve ReadCurve(const JsonValue& in, FieldReader& r) {
+    if (in.is_null()) return {};
+    if (!in.is_array()) r.Mismatch("an array of curve keys", in);
+    std::vector<Keyframe> keys;
+    keys.reserve(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        r.Path().PushIndex(i);
+        const JsonValue& item = in[i];
+        if (!item.is_object()) r.Mismatch("a curve key (an object)", item);
+        Keyframe key;
+        bool hasTime = false;
+        bool hasValue = false;
+        for (const auto& [name, member] : item.items()) {
+            float* target = nullptr;
+            if (name == "time") {
+                target = &key.time;
+                hasTime = true;
+            } else if (name == "value") {
+                target = &key.value;
+                hasValue = true;
+            } else if (name == "inTangent") {
+                target = &key.inTangent;
+            } else if (name == "outTangent") {
+                target = &key.outTangent;
+            }
+            r.Path().PushMember(name);
+            if (!target) r.Fail("unknown field of a curve key");
+            try {
+                json::ReadValue(member, *target, json::Style{}, r.Path());
+            } catch (const JsonException& error) {
+                r.Rethrow(error);
+            }
+            r.Path().Pop();
+        }
+        if (!hasTime || !hasValue) r.Fail("a curve key needs \"time\" and \"value\"");
+        keys.push_back(key);
+        r.Path().Pop();
+    }
+    return AnimationCurve(std::move(keys));
+}
 
 // True for null and "": an empty ref or asset.
 inline bool IsEmptyName(const JsonValue& in) {
@@ -206,6 +251,8 @@ void ReadMember(M& value, const JsonValue& in, FieldReader& r) {
         }
         if (!in.is_string()) r.Mismatch("a sprite name", in);
         value = Sprite{in.get<std::string>()};
+    } else if constexpr (std::is_same_v<M, AnimationCurve>) {
+        value = ReadCurve(in, r);
     } else if constexpr (std::is_same_v<M, SceneReference>) {
         value = SceneReference{};
         if (IsEmptyName(in)) return;

@@ -19,6 +19,8 @@
 //   Color                                     [r, g, b] (alpha 1) or [r, g, b, a], each 0..1
 //   Sprite                                    its name: "Icons/Door"
 //   SceneReference                            the scene's resources path: "Farm" (content/scenes/Farm.json)
+//   AnimationCurve                            an array of keys: [{"time": 0, "value": 0, "outTangent": 2},
+//                                             {"time": 1, "value": 1}]; tangents 0 when left out
 //   Ref<T>                                    "Door/Hinge": the object reached by names from a top-level
 //   object
 //                                             of the file down, '/' between; "Door/Hinge:Transform": its

@@ -111,6 +111,7 @@ void Application::Step(double dt, double realDt) {
     RunPhase(Phase::Update);
     RunPhase(Phase::Tick);
     RunPhase(Phase::UpdateRoutines);
+    RunPhase(Phase::Navigation);
     RunPhase(Phase::LateUpdate);
     RunPhase(Phase::LateTick);
     RunPhase(Phase::LateRoutines);

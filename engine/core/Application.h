@@ -12,6 +12,7 @@
 //   3. Update                behaviours' Start (first frame) and Update
 //      Tick                  tickables of the containers
 //      UpdateRoutines        routines waiting on the update point (delays, next frame, wait-until)
+//      Navigation            obstacles re-carve, navigation agents step
 //   4. LateUpdate            behaviours' LateUpdate
 //      LateTick              late tickables of the containers
 //      LateRoutines          routines waiting on the late point
@@ -44,6 +45,7 @@ enum class Phase : int {
     Update,
     Tick,
     UpdateRoutines,
+    Navigation,
     LateUpdate,
     LateTick,
     LateRoutines,

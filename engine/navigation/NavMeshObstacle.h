@@ -5,10 +5,10 @@
 // The shape sits at `center` in the object's local space, turned and scaled with the object:
 //   Box      `size` is the full edge lengths
 //   Capsule  upright; `size.x` is the diameter and `size.y` the height
-// With `carving` the obstacle cuts its footprint out of the baked mesh, so paths are planned around it;
-// without, agents only steer around it. Neither happens yet: carving and avoidance arrive with the
-// navigation mesh and its agents, which read IsBlocking() and the shape. Until then the obstacle is the
-// switch that doors and tests observe.
+// With `carving` the obstacle cuts its footprint, grown by the agent radius, out of the baked mesh while it
+// blocks (NavMesh.h), so paths are planned around it: at once when it starts or stops blocking, and at the
+// navigation step after its pose, shape or carving changed. A box turns with its object's yaw only; a capsule
+// carves an upright cylinder. Without `carving` nothing avoids it: there is no local avoidance.
 //
 // Content: {"type": "NavMeshObstacle", "enabled": true, "shape": "Box", "center": [0, 1, 0],
 //           "size": [1, 2, 0.2], "carving": true}
@@ -45,6 +45,10 @@ public:
 
     // Enabled on an object active in the hierarchy: the state the navigation layer acts on.
     [[nodiscard]] bool IsBlocking() const { return isActiveAndEnabled(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     NavMeshObstacleShape _shape = NavMeshObstacleShape::Box;

@@ -7,6 +7,8 @@
 #include "engine/math/Math.h"
 #include "engine/render/LightEffects.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -87,6 +89,9 @@ void RegisterRenderContent() {
     Content::RegisterComponent<Camera>("Camera");
     Content::RegisterComponent<LensFlare>("LensFlare");
     Content::RegisterComponent<LightBeam>("LightBeam");
+    Content::RegisterComponent<MeshRenderer>("MeshRenderer");
+    Content::RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    Content::RegisterComponent<ParticleSystem>("ParticleSystem");
     Content::RegisterAsset<Material>("Material");
 }
 

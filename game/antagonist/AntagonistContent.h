@@ -1,11 +1,12 @@
 #pragma once
 // The antagonist's content types: its patrol way points, the noises it hears, the action that switches a way
-// point.
+// point, its movement over the navigation mesh, its animator driver and state behaviours, its looks.
 
 namespace MainGame::AntagonistBrain {
 
-// Registers the components "WayPoint" and "HearableSoundBehaviour" and the scene event action
-// "EnableWaypoint" with engine::Content. Safe to call more than once.
+// Registers the antagonist's components ("WayPoint", "HearableSoundBehaviour", "AgentMovement", ...), its
+// scene event action "EnableWaypoint" and its animator state behaviours with engine::Content. Safe to call
+// more than once.
 void RegisterAntagonistContent();
 
 }  // namespace MainGame::AntagonistBrain

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/content/Content.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/antagonist/navigation/AgentMovement.h"
 #include "game/environment/AlwaysTrue.h"
 #include "game/interaction/DisposeInteraction.h"
 #include "game/interaction/EnvironmentInteraction.h"
@@ -51,6 +53,24 @@ void DemoNarration::Start() {
             engine::Log::Info(engine::Format("Door {0}: {1}", name, state));
         }));
     }
+    SendAntagonist();
+}
+
+void DemoNarration::SendAntagonist() {
+    if (_antagonist.empty() || !_antagonistSpawn || !_antagonistTarget) return;
+    engine::GameObject& antagonist =
+        engine::Content::Instantiate(*engine::Content::LoadTemplate(_antagonist),
+                                     _antagonistSpawn->position(), _antagonistSpawn->rotation());
+    auto* movement = antagonist.GetComponent<AntagonistBrain::Movement::AgentMovement>();
+    if (!movement) {
+        engine::Log::Error(engine::Format("The antagonist {0} has no AgentMovement", _antagonist));
+        return;
+    }
+    engine::Ref<AntagonistBrain::Movement::AgentMovement> moving(movement);
+    _subscriptions.push_back(movement->OnPathComplete.Connect([moving] {
+        if (moving) engine::Log::Info(engine::Format("Antagonist arrived at {0}", moving->Position()));
+    }));
+    movement->MoveTo(_antagonistTarget->position());
 }
 
 void DemoNarration::OnDestroy() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
@@ -93,6 +94,7 @@ void RegisterGameContent() {
     Serialization::RegisterStateContent();
     Interaction::RegisterDoorsContent();
     engine::Navigation::RegisterContent();
+    engine::RegisterAnimationContent();
     Events::RegisterEventsContent();
     AntagonistBrain::RegisterAntagonistContent();
     Presentation::RegisterPresentationContent();

@@ -3,9 +3,9 @@
 
 #include "game/core/ITransform.h"
 
-namespace MainGame::Character {
+namespace MainGame::AntagonistBrain::Movement {
 
-class IChangableTransform : public AntagonistBrain::Movement::ITransform {
+class IChangableTransform : public ITransform {
 public:
     virtual void SetPosition(const engine::Vector3& position) = 0;
     virtual void SetRotation(const engine::Quaternion& rotation) = 0;
@@ -13,4 +13,4 @@ public:
                                         const engine::Quaternion& rotation) = 0;
 };
 
-}  // namespace MainGame::Character
+}  // namespace MainGame::AntagonistBrain::Movement

@@ -33,6 +33,8 @@ inline RestoreType Convert(DeathType death) {
 
 }  // namespace MainGame
 
+// The antagonist's animator driver's enumerations (AgentAnimator::CatchPose and so on): they live here, below
+// the antagonist's area, because the game state saves the catch pose.
 namespace MainGame::AgentAnimator {
 
 // The pose of a catch cutscene.
@@ -50,5 +52,20 @@ enum class CatchPose : int {
 };
 HUSH_ENUM_NAMES(CatchPose, Catch, Hit, Chock, Sit, Barrel, Locker, Shoulders, ElectricChair, Strangulation,
                 Linking)
+
+// The antagonist's look-around animations.
+enum class InteractionPose : int {
+    LookAround = 0,
+    CrouchLook = 1,
+    LookAroundFast = 2,
+    LookOutLeft = 3,
+    LookOutRight = 4,
+    Eats = 5
+};
+HUSH_ENUM_NAMES(InteractionPose, LookAround, CrouchLook, LookAroundFast, LookOutLeft, LookOutRight, Eats)
+
+// The antagonist's stun animations, one for each kind of stun.
+enum class StunPose : int { Brick = 0, StickyTrap = 1, SleepingSpray = 2 };
+HUSH_ENUM_NAMES(StunPose, Brick, StickyTrap, SleepingSpray)
 
 }  // namespace MainGame::AgentAnimator

@@ -21,7 +21,9 @@
 namespace MainGame::Character {
 
 template <class T>
-class BaseMovement : public engine::Behaviour, public IMovable, public IChangableTransform {
+class BaseMovement : public engine::Behaviour,
+                     public IMovable,
+                     public AntagonistBrain::Movement::IChangableTransform {
     static_assert(std::is_base_of_v<ISpeedModel, T>, "the speed model must be an ISpeedModel");
 
 public:

@@ -36,7 +36,7 @@ class PlayerBody;
 class Player final : public engine::IInitializable,
                      public engine::IDisposable,
                      public IMovable,
-                     public IChangableTransform,
+                     public AntagonistBrain::Movement::IChangableTransform,
                      public Interaction::IDoorsOpening,
                      public AntagonistBrain::IWayPoint {
 public:

@@ -30,7 +30,7 @@ class PlayerBody final : public engine::Behaviour,
                          public ICharacter,
                          public Interaction::IDoorsOpening,
                          public IMovable,
-                         public IChangableTransform,
+                         public AntagonistBrain::Movement::IChangableTransform,
                          public Interaction::IHeavyItemCarrier {
 public:
     static void Describe(engine::Fields<PlayerBody>& f);
