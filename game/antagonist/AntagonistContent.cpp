@@ -6,9 +6,16 @@
 #include "game/antagonist/HearableSoundBehaviour.h"
 #include "game/antagonist/WayPoint.h"
 #include "game/antagonist/animation/AnimationContent.h"
+#include "game/antagonist/body/AgentGrab.h"
+#include "game/antagonist/body/AntagonistBindings.h"
+#include "game/antagonist/body/AntagonistBody.h"
+#include "game/antagonist/links/AgentLinking.h"
 #include "game/antagonist/navigation/AgentMovement.h"
 #include "game/antagonist/skins/ChangeCharacterSkin.h"
 #include "game/antagonist/skins/VazevCutsceneEmission.h"
+#include "game/antagonist/stats/Attentiveness.h"
+#include "game/antagonist/stats/SceneStatsData.h"
+#include "game/antagonist/stun/EnemyStunTrigger.h"
 
 namespace MainGame::AntagonistBrain {
 
@@ -21,6 +28,13 @@ void RegisterAntagonistContent() {
     Content::RegisterComponent<ChangeCharacterSkin>("ChangeCharacterSkin");
     Content::RegisterComponent<VazevCutsceneEmission>("VazevCutsceneEmission");
     Content::RegisterComponent<Movement::AgentMovement>("AgentMovement");
+    Content::RegisterComponent<AntagonistBody>("AntagonistBody");
+    Content::RegisterComponent<AntagonistBindings>("AntagonistBindings");
+    Content::RegisterComponent<Stun::EnemyStunTrigger>("EnemyStunTrigger");
+    Content::RegisterComponent<Links::AgentLinking>("AgentLinking");
+    Content::RegisterComponent<Body::AgentGrab>("AgentGrab");
+    Content::RegisterAsset<Attentiveness>("Attentiveness");
+    Content::RegisterAsset<SceneStatsData>("SceneStatsData");
     RegisterAntagonistAnimationContent();
 }
 

@@ -5,7 +5,8 @@
 namespace MainGame::AntagonistBrain {
 
 // Registers the antagonist's components ("WayPoint", "HearableSoundBehaviour", "AgentMovement", ...), its
-// scene event action "EnableWaypoint" and its animator state behaviours with engine::Content. Safe to call
+// scene event action "EnableWaypoint", its attentiveness levels ("Attentiveness"), the per-scene tuning
+// ("SceneStatsData") and its animator state behaviours with engine::Content. Safe to call
 // more than once.
 void RegisterAntagonistContent();
 

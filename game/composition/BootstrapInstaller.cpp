@@ -2,6 +2,7 @@
 
 #include "engine/di/Lifecycle.h"
 #include "engine/input/Player.h"
+#include "game/antagonist/stats/SceneStatsData.h"
 #include "game/composition/OtherSettingsInstaller.h"
 #include "game/composition/TimersInstaller.h"
 #include "game/core/PlatformSettings.h"
@@ -79,6 +80,7 @@ BootstrapData BootstrapData::Defaults() {
     data._hintsData = std::make_shared<Data::Hints::HintDataSet>();
     data._lockHintsData = std::make_shared<Data::Hints::HintDataSet>();
     data._miniGameConfig = std::make_shared<Puzzles::PipesMiniGameConfig>();
+    data._sceneStatsData = std::make_shared<AntagonistBrain::SceneStatsData>();
     auto plain = std::make_shared<Data::DifficultySettings>();
     data._difficultyData = std::make_shared<Data::DifficultyData>(plain, plain, plain, plain);
     auto plainGraphics = std::make_shared<Data::GraphicsSettings>();
@@ -107,6 +109,7 @@ void BootstrapInstaller::InstallBindings() {
     BindHints();
     BindTime();
     BindMiniGameModel();
+    BindGameData();
 }
 
 void BootstrapInstaller::BindPlatform() {
@@ -296,6 +299,12 @@ void BootstrapInstaller::BindMiniGameModel() {
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
         .AsSingle()
         .FromFactory([config](Resolver&) { return std::make_shared<Puzzles::PipesMiniGameModel>(config); });
+}
+
+// The feature configurations of the traps and gadgets come with their areas.
+void BootstrapInstaller::BindGameData() {
+    Bind<AntagonistBrain::SceneStatsData>().AsSingle().FromInstance(
+        std::const_pointer_cast<AntagonistBrain::SceneStatsData>(_data._sceneStatsData));
 }
 
 }  // namespace CompositeRoot

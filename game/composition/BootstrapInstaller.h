@@ -23,6 +23,9 @@ class PickupPhrasesConfig;
 }
 
 class PlatformSettings;
+namespace MainGame::AntagonistBrain {
+class SceneStatsData;
+}
 namespace MainGame::Items {
 struct WorkbenchConfig;
 class BlueprintConfig;
@@ -65,6 +68,7 @@ struct BootstrapData {
     std::shared_ptr<const MainGame::Serialization::InteractionsDataSet> _interactionsData;
     std::shared_ptr<const MainGame::Data::Items::ItemsDataCollection> _respawnDataSet;
     std::shared_ptr<const MainGame::Character::PickupPhrasesConfig> _pickupPhrasesData;
+    std::shared_ptr<const MainGame::AntagonistBrain::SceneStatsData> _sceneStatsData;
     std::shared_ptr<const ::PlatformSettings> _platformSettings;
     std::shared_ptr<const MainGame::Items::WorkbenchConfig> _workbenchData;
     std::vector<std::shared_ptr<const MainGame::Items::BlueprintConfig>> _blueprints;  // the "Craft" folder
@@ -109,6 +113,7 @@ private:
     void BindHints();
     void BindTime();
     void BindMiniGameModel();
+    void BindGameData();
 
     BootstrapData _data;
 };

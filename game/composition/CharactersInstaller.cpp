@@ -1,12 +1,18 @@
 #include "game/composition/CharactersInstaller.h"
 
+#include "engine/content/Content.h"
 #include "engine/content/FieldReaders.h"
+#include "engine/core/Exception.h"
 #include "engine/di/Lifecycle.h"
 #include "game/antagonist/Antagonist.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/KillPlayer.h"
 #include "game/antagonist/PlayerAbduction.h"
 #include "game/antagonist/RestorePlayer.h"
+#include "game/antagonist/body/AntagonistBindings.h"
+#include "game/antagonist/stats/AntagonistStatsUpdate.h"
+#include "game/antagonist/teleport/CheckNavmesh.h"
+#include "game/composition/AntagonistInstaller.h"
 #include "game/composition/GameStateSetters.h"
 #include "game/composition/PlayerInstaller.h"
 #include "game/composition/SceneObjects.h"
@@ -54,7 +60,8 @@ void CharactersInstaller::Describe(engine::Fields<CharactersInstaller>& f) {
         .Ref("_sensor", &CharactersInstaller::_sensor)
         .Ref("_cameraRotation", &CharactersInstaller::_cameraRotation)
         .Ref("_cameraShake", &CharactersInstaller::_cameraShake)
-        .Asset("_antagonistEyesData", &CharactersInstaller::_antagonistEyesData);
+        .Asset("_antagonistEyesData", &CharactersInstaller::_antagonistEyesData)
+        .Asset("_antagonistBindings", &CharactersInstaller::_antagonistBindings);
 }
 
 void CharactersInstaller::InstallBindings() {
@@ -120,8 +127,24 @@ void CharactersInstaller::BindPickupPhrases() {
 void CharactersInstaller::BindAntagonist() {
     Bind<Data::Characters::AntagonistEyesData>().AsSingle().FromInstance(
         std::const_pointer_cast<Data::Characters::AntagonistEyesData>(_antagonistEyesData));
-    Bind<AntagonistBrain::Antagonist>().AsSingle();
-    Bind<AntagonistBrain::AntagonistEyesSensor>().AsSingle();
+    Bind<AntagonistBrain::CheckNavmesh>()
+        .WithInterfaces<IInitializable, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory(
+            [](Resolver& r) { return std::make_shared<AntagonistBrain::CheckNavmesh>(r.Resolve<Player>()); });
+    // The patrol and its points of interest come with the antagonist's patrol.
+    if (!_antagonistBindings) return;
+    // The scene's antagonist, made before anything resolves it; the scene owns it.
+    engine::GameObject& antagonist = engine::Content::Instantiate(*_antagonistBindings);
+    auto* bindings = antagonist.GetComponent<AntagonistBrain::AntagonistBindings>();
+    if (!bindings)
+        throw engine::InvalidOperationException("The antagonist template \"" + antagonist.name() +
+                                                "\" has no AntagonistBindings");
+    Bind<AntagonistBrain::AntagonistBindings>().AsSingle().FromInstance(Given(bindings));
+    GetContainer().Install<AntagonistInstaller>(*bindings);
+    // Made now, so that it is the first to hear the state machine's changes.
+    GetContainer().Resolve<AntagonistBrain::AntagonistStats::Update>();
 }
 
 void CharactersInstaller::BindInput() {

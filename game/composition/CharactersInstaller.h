@@ -16,6 +16,10 @@ namespace MainGame::Data::Characters {
 class AntagonistEyesData;
 }
 
+namespace engine {
+class ObjectTemplate;
+}
+
 namespace CompositeRoot {
 
 class CharactersInstaller final : public engine::MonoInstaller {
@@ -28,6 +32,8 @@ public:
     engine::Ref<MainGame::Character::TransformRotation> _cameraRotation;
     engine::Ref<MainGame::Character::CameraShake> _cameraShake;
     std::shared_ptr<const MainGame::Data::Characters::AntagonistEyesData> _antagonistEyesData;
+    // The antagonist's object template; without one the location has no antagonist.
+    std::shared_ptr<const engine::ObjectTemplate> _antagonistBindings;
 
 private:
     void BindContinuousControl();

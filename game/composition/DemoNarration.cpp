@@ -2,11 +2,14 @@
 
 #include <string>
 
-#include "engine/content/Content.h"
+#include "engine/async/Wait.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/antagonist/navigation/AgentMovement.h"
+#include "game/antagonist/AntagonistEarsSensor.h"
+#include "game/antagonist/AntagonistEyesSensor.h"
+#include "game/antagonist/body/AntagonistBindings.h"
+#include "game/antagonist/states/AntagonistStateMachine.h"
 #include "game/environment/AlwaysTrue.h"
 #include "game/interaction/DisposeInteraction.h"
 #include "game/interaction/EnvironmentInteraction.h"
@@ -24,10 +27,27 @@ std::string NameOf(Interaction::IInteractable& interactable) {
 }
 }  // namespace
 
-void DemoNarration::Construct(std::shared_ptr<Interaction::Interactor> interactor) {
+void DemoNarration::Construct(std::shared_ptr<Interaction::Interactor> interactor,
+                              std::shared_ptr<AntagonistBrain::AntagonistBindings> antagonist,
+                              std::shared_ptr<AntagonistBrain::States::AntagonistStateMachine> machine,
+                              std::shared_ptr<AntagonistBrain::AntagonistEyesSensor> eyes,
+                              std::shared_ptr<AntagonistBrain::AntagonistEarsSensor> ears) {
     _interactor = std::move(interactor);
+    _antagonist = std::move(antagonist);
     _subscriptions.push_back(_interactor->OnGetInSight.Connect([](Interaction::IInteractable& i) {
         engine::Log::Info(engine::Format("In sight: {0}", NameOf(i)));
+    }));
+    AntagonistBrain::States::AntagonistStateMachine* states = machine.get();
+    _subscriptions.push_back(machine->OnStateChanged.Connect([states] {
+        engine::Log::Info(engine::Format("Antagonist state: {0}", states->CurrentStateType()));
+    }));
+    _subscriptions.push_back(
+        eyes->OnGetInSight.Connect([] { engine::Log::Info("Antagonist sees the player"); }));
+    _subscriptions.push_back(
+        eyes->OnGetOutSight.Connect([] { engine::Log::Info("Antagonist lost sight of the player"); }));
+    _subscriptions.push_back(ears->OnHearSound.Connect([](AntagonistBrain::HearableSound sound) {
+        engine::Log::Info(engine::Format("Antagonist hears a noise of priority {0} at {1}", sound.Priority,
+                                         sound.Position));
     }));
 }
 
@@ -53,27 +73,23 @@ void DemoNarration::Start() {
             engine::Log::Info(engine::Format("Door {0}: {1}", name, state));
         }));
     }
-    SendAntagonist();
+    SendAntagonist(_cancellation.Token()).Forget();
 }
 
-void DemoNarration::SendAntagonist() {
-    if (_antagonist.empty() || !_antagonistSpawn || !_antagonistTarget) return;
-    engine::GameObject& antagonist =
-        engine::Content::Instantiate(*engine::Content::LoadTemplate(_antagonist),
-                                     _antagonistSpawn->position(), _antagonistSpawn->rotation());
-    auto* movement = antagonist.GetComponent<AntagonistBrain::Movement::AgentMovement>();
-    if (!movement) {
-        engine::Log::Error(engine::Format("The antagonist {0} has no AgentMovement", _antagonist));
-        return;
-    }
-    engine::Ref<AntagonistBrain::Movement::AgentMovement> moving(movement);
-    _subscriptions.push_back(movement->OnPathComplete.Connect([moving] {
+engine::Task<> DemoNarration::SendAntagonist(engine::CancellationToken token) {
+    if (!_antagonist || !_antagonistTarget) co_return;
+    // It first stands and watches the player walk away.
+    co_await engine::Delay(_antagonistDelay, token);
+    AntagonistBrain::AntagonistBody* body = &_antagonist->Body();
+    engine::Ref<AntagonistBrain::AntagonistBody> moving(body);
+    _subscriptions.push_back(body->OnPathComplete.Connect([moving] {
         if (moving) engine::Log::Info(engine::Format("Antagonist arrived at {0}", moving->Position()));
     }));
-    movement->MoveTo(_antagonistTarget->position());
+    body->MoveTo(*_antagonistTarget);
 }
 
 void DemoNarration::OnDestroy() {
+    _cancellation.Cancel();
     _subscriptions.clear();
 }
 

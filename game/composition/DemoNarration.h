@@ -2,21 +2,27 @@
 // The demo location's narration: says in the log what the player sees and uses, so a headless run shows
 // what happened ("In sight: Chest", "Used: Lever", "Used up: Chest", "Door CellarDoor is Closed" when the
 // level has started, "Door CellarDoor: Open" on a change). It also gives the demo's one-shot chest its
-// dispose condition, which designer data cannot name yet. Until the antagonist's brain exists, it also sends
-// the antagonist (an instance of "_antagonist" at "_antagonistSpawn") to "_antagonistTarget" and says when
-// it arrives ("Antagonist arrived at (2.00, 0.00, 3.00)").
+// dispose condition, which designer data cannot name yet. Of the antagonist it says what changes its state,
+// when it sees the player or loses sight ("Antagonist sees the player"), what it hears ("Antagonist hears
+// a noise of priority 1 at (...)"), and, until its patrol exists, it sends it to "_antagonistTarget" and says
+// when it arrives ("Antagonist arrived at (...)").
 
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/async/Cancellation.h"
+#include "engine/async/Task.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "game/antagonist/AntagonistEarsSensor.h"
+#include "game/antagonist/AntagonistEyesSensor.h"
+#include "game/antagonist/body/AntagonistBindings.h"
+#include "game/antagonist/states/AntagonistStateMachine.h"
 #include "game/interaction/OpenInteraction.h"
 
 namespace MainGame::Interaction {
@@ -30,17 +36,19 @@ public:
     static void Describe(engine::Fields<DemoNarration>& f) {
         f.Ref("_chest", &DemoNarration::_chest)
             .Ref("_doors", &DemoNarration::_doors)
-            .Field("_antagonist", &DemoNarration::_antagonist)
-            .Ref("_antagonistSpawn", &DemoNarration::_antagonistSpawn)
-            .Ref("_antagonistTarget", &DemoNarration::_antagonistTarget);
+            .Ref("_antagonistTarget", &DemoNarration::_antagonistTarget)
+            .Field("_antagonistDelay", &DemoNarration::_antagonistDelay);
     }
-    void Construct(std::shared_ptr<MainGame::Interaction::Interactor> interactor);
+    void Construct(std::shared_ptr<MainGame::Interaction::Interactor> interactor,
+                   std::shared_ptr<MainGame::AntagonistBrain::AntagonistBindings> antagonist,
+                   std::shared_ptr<MainGame::AntagonistBrain::States::AntagonistStateMachine> machine,
+                   std::shared_ptr<MainGame::AntagonistBrain::AntagonistEyesSensor> eyes,
+                   std::shared_ptr<MainGame::AntagonistBrain::AntagonistEarsSensor> ears);
 
     engine::Ref<engine::GameObject> _chest;
     std::vector<engine::Ref<MainGame::Interaction::OpenInteraction>> _doors;
-    std::string _antagonist;  // a template path; empty: no antagonist
-    engine::Ref<engine::Transform> _antagonistSpawn;
     engine::Ref<engine::Transform> _antagonistTarget;
+    float _antagonistDelay = 0;  // seconds after the level's start
 
 protected:
     void Awake() override;
@@ -49,10 +57,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SendAntagonist();
+    engine::Task<> SendAntagonist(engine::CancellationToken token);
 
     std::shared_ptr<MainGame::Interaction::Interactor> _interactor;
+    std::shared_ptr<MainGame::AntagonistBrain::AntagonistBindings> _antagonist;
     std::vector<engine::Subscription> _subscriptions;
+    engine::CancellationTokenSource _cancellation;
 };
 
 }  // namespace CompositeRoot

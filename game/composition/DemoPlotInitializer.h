@@ -1,7 +1,7 @@
 #pragma once
 // The demo location's story start: it has one state and no story, so starting it is the checkpoint of a
 // location start without a plot: the player and the antagonist at their spawns, the scene's saved object
-// states restored, every progress record saved, then the player let go.
+// states restored, every progress record saved, then the player let go and the antagonist switched on.
 
 #include <memory>
 
@@ -18,6 +18,9 @@ class GameProgress;
 namespace MainGame::Character {
 class Player;
 }
+namespace MainGame::AntagonistBrain {
+class Antagonist;
+}
 
 namespace CompositeRoot {
 
@@ -31,7 +34,8 @@ public:
     }
     void Construct(std::shared_ptr<MainGame::Serialization::SceneLoader> sceneLoader,
                    std::shared_ptr<MainGame::Serialization::GameProgress> gameProgress,
-                   std::shared_ptr<MainGame::Character::Player> player);
+                   std::shared_ptr<MainGame::Character::Player> player,
+                   std::shared_ptr<MainGame::AntagonistBrain::Antagonist> antagonist);
 
     void Initialize() override;
     [[nodiscard]] MainGame::States::ISpawnPlacer* SpawnPlacer() override { return this; }
@@ -45,6 +49,7 @@ private:
     std::shared_ptr<MainGame::Serialization::SceneLoader> _sceneLoader;
     std::shared_ptr<MainGame::Serialization::GameProgress> _gameProgress;
     std::shared_ptr<MainGame::Character::Player> _player;
+    std::shared_ptr<MainGame::AntagonistBrain::Antagonist> _antagonist;
 };
 
 }  // namespace CompositeRoot

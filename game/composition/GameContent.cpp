@@ -58,6 +58,7 @@ void ProjectContextAsset::Describe(engine::Fields<ProjectContextAsset>& f) {
         .Field("_hintsData", &ProjectContextAsset::_hintsData)
         .Field("_lockHintsData", &ProjectContextAsset::_lockHintsData)
         .Field("_miniGameConfig", &ProjectContextAsset::_miniGameConfig)
+        .Field("_sceneStatsData", &ProjectContextAsset::_sceneStatsData)
         .Field("_difficultyData", &ProjectContextAsset::_difficultyData)
         .Field("_inputSettings", &ProjectContextAsset::_inputSettings)
         .Field("_scenesData", &ProjectContextAsset::_scenesData)
@@ -169,6 +170,8 @@ BootstrapData LoadBootstrapData() {
         LoadOrDefault(paths._lockHintsData, "_lockHintsData", data._lockHintsData, contextFile);
     data._miniGameConfig =
         LoadOrDefault(paths._miniGameConfig, "_miniGameConfig", data._miniGameConfig, contextFile);
+    data._sceneStatsData =
+        LoadOrDefault(paths._sceneStatsData, "_sceneStatsData", data._sceneStatsData, contextFile);
     data._difficultyData =
         LoadOrDefault(paths._difficultyData, "_difficultyData", data._difficultyData, contextFile);
     data._graphicsData = LoadOrDefault(paths._graphicsData, "_graphicsData", data._graphicsData, contextFile);

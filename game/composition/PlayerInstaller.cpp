@@ -10,6 +10,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerBindings.h"
 #include "game/player/PlayerBody.h"
+#include "game/player/gadgets/DropPetard.h"
 
 namespace CompositeRoot {
 
@@ -21,7 +22,7 @@ void PlayerInstaller::InstallBindings() {
     BindPlayer();
 }
 
-// The traps the player carries come with the traps area.
+// The traps the player carries come with the traps area; of the firecrackers, only their explosions so far.
 
 void PlayerInstaller::BindPlayer() {
     Bind<PlayerBody>().AsSingle().FromInstance(Given(_bindings.Body()));
@@ -45,6 +46,7 @@ void PlayerInstaller::BindPlayer() {
             return Holding(std::move(player), input, inventory, motion, shake, sound, phrases);
         });
     Bind<IPlayerSound>().To<SilentPlayer>().AsSingle();
+    Bind<DropPetard>().AsSingle();
 }
 
 }  // namespace CompositeRoot

@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/SceneContext.h"
+#include "game/composition/AttentivenessInstaller.h"
 #include "game/composition/CharactersInstaller.h"
 #include "game/composition/DemoNarration.h"
 #include "game/composition/DemoPlotInitializer.h"
@@ -27,6 +28,7 @@ void RegisterSceneContent() {
     using engine::Content;
     engine::SceneContext::RegisterContent();
     Content::RegisterComponent<SceneInstaller>("SceneInstaller");
+    Content::RegisterComponent<AttentivenessInstaller>("AttentivenessInstaller");
     Content::RegisterComponent<CharactersInstaller>("CharactersInstaller");
     Content::RegisterComponent<MenuInstaller>("MenuInstaller");
     Content::RegisterComponent<SettingsInstaller>("SettingsInstaller");

@@ -15,6 +15,8 @@
 #include "game/game_state/save/SceneLoader.h"
 #include "game/game_state/save/SceneStatesSerializer.h"
 #include "game/game_state/save/StateSerializer.h"
+#include "game/game_state/zones/CheckVolume.h"
+#include "game/game_state/zones/GameZone.h"
 #include "game/interaction/IEnvironmentDisposable.h"
 #include "game/player/Item.h"
 #include "game/save/OpeningState.h"
@@ -34,6 +36,7 @@ void SceneInstaller::InstallBindings() {
     BindItemsServices();
     BindPause();
     BindGameOptions();
+    BindUtils();
 }
 
 void SceneInstaller::BindInitializer() {
@@ -102,6 +105,14 @@ void SceneInstaller::BindGameOptions() {
         [graphics](Resolver& r) {
             return std::make_shared<MainGameOptions>(r.Resolve<GameSettings>(), nullptr, graphics.Get());
         });
+}
+
+// The vibrations come with the haptics' feedback.
+void SceneInstaller::BindUtils() {
+    const engine::Scene* scene = &gameObject().scene();
+    Bind<CheckVolume>().AsSingle().FromFactory([scene](Resolver&) {
+        return std::make_shared<CheckVolume>(scene->FindObjectsOfType<Environment::GameZone>(true));
+    });
 }
 
 }  // namespace CompositeRoot

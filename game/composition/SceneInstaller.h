@@ -24,6 +24,7 @@ private:
     void BindItemsServices();
     void BindPause();
     void BindGameOptions();
+    void BindUtils();
 };
 
 }  // namespace CompositeRoot

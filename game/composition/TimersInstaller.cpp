@@ -1,8 +1,8 @@
 #include "game/composition/TimersInstaller.h"
 
 #include "engine/core/Exception.h"
+#include "game/core/Timer.h"
 #include "game/game_state/data/SoundsData.h"
-#include "game/ui/Timer.h"
 
 namespace CompositeRoot {
 

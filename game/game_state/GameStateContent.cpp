@@ -20,6 +20,7 @@
 #include "game/game_state/graphics/ChangeCameraGraphics.h"
 #include "game/game_state/graphics/SwitchLightBeam.h"
 #include "game/game_state/save/InteractionsDataSet.h"
+#include "game/game_state/zones/GameZone.h"
 
 namespace MainGame {
 
@@ -37,6 +38,7 @@ void RegisterGameStateContent() {
     Content::RegisterAsset<Data::Scenes::ScenesDataInstaller>("ScenesDataInstaller");
     Content::RegisterAsset<Data::Items::ItemsDataCollection>("ItemsDataCollection");
     Content::RegisterAsset<Serialization::InteractionsDataSet>("InteractionsDataSet");
+    Content::RegisterComponent<Environment::GameZone>("GameZone");
 }
 
 void RegisterDifficultyContent() {

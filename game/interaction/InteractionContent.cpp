@@ -5,6 +5,8 @@
 #include "game/interaction/EnvironmentInteraction.h"
 #include "game/interaction/InteractableEntity.h"
 #include "game/interaction/InteractableSensor.h"
+#include "game/interaction/PlayerTrigger.h"
+#include "game/interaction/SurfaceManager.h"
 
 namespace MainGame::Interaction {
 
@@ -15,6 +17,8 @@ void RegisterInteractionContent() {
     Content::RegisterComponent<DisposeFakeInteraction>("DisposeFakeInteraction");
     Content::RegisterComponent<DisposableBehaviour>("DisposableBehaviour");
     Content::RegisterComponent<DefaultDeactivator>("DefaultDeactivator");
+    Content::RegisterComponent<PlayerTrigger>("PlayerTrigger");
+    Content::RegisterComponent<Environment::SurfaceManager>("SurfaceManager");
 }
 
 }  // namespace MainGame::Interaction

@@ -3,8 +3,9 @@
 
 namespace MainGame::Interaction {
 
-// Registers "InteractableSensor", "FakeInteraction", "DisposeFakeInteraction", "DisposableBehaviour" and
-// "DefaultDeactivator" with engine::Content. Safe to call more than once.
+// Registers "InteractableSensor", "FakeInteraction", "DisposeFakeInteraction", "DisposableBehaviour",
+// "DefaultDeactivator", "PlayerTrigger" and "SurfaceManager" with engine::Content. Safe to call more than
+// once.
 void RegisterInteractionContent();
 
 }  // namespace MainGame::Interaction

@@ -4,10 +4,20 @@
 
 namespace MainGame::Character {
 
+void CameraShake::Awake() {
+    if (auto* animator = _animator.Get())
+        _stepHandler = animator->AddEventHandler("Step", [this] { Step(); });
+}
+
 void CameraShake::Move(float velocityMagnitude) {
     if (!_enabled) return;
     _shakeSpeed = engine::Mathf::Clamp(velocityMagnitude, 0.0f, 1.0f);
-    _moveSpeed = _shakeSpeed;
+    SetMoveSpeed(_shakeSpeed);
+}
+
+void CameraShake::SetMoveSpeed(float speed) {
+    _moveSpeed = speed;
+    if (auto* animator = _animator.Get()) animator->SetFloat("MoveSpeed", speed);
 }
 
 void CameraShake::Step() {
@@ -20,12 +30,14 @@ engine::Task<> CameraShake::FallAnimation(engine::CancellationToken /*token*/) {
 
 void CameraShake::Enable() {
     _enabled = true;
+    if (auto* animator = _animator.Get()) animator->SetEnabled(true);
 }
 
 void CameraShake::Disable() {
     _shakeSpeed = 0;
-    _moveSpeed = 0;
+    SetMoveSpeed(0);
     _enabled = false;
+    if (auto* animator = _animator.Get()) animator->SetEnabled(false);
 }
 
 }  // namespace MainGame::Character

@@ -2,18 +2,23 @@
 // The head bob on the camera rig: its walking bob follows the body's speed, its step beats become the
 // player's footsteps, and a hard landing plays a one-shot shake.
 //
-// For now without its animator: "MoveSpeed" is kept here (MoveSpeed()), nothing raises the step beats but
-// a call of Step(), and the fall shake has nothing to play, so it ends at once.
+// The head-bob animator ("_animator", optional) gets "MoveSpeed"; its walking clip's "Step" events are the
+// step beats (without an animator only a call of Step() is one). The fall shake has nothing to play yet, so
+// it ends at once.
 //
-// Content ("type": "CameraShake"): "_fallAnimationKey", "_shockAnimationKey".
+// Content ("type": "CameraShake"): "_animator", "_fallAnimationKey", "_shockAnimationKey".
 
+#include <memory>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Ref.h"
 
 namespace MainGame::Character {
 
@@ -23,13 +28,15 @@ public:
     // A copy has the same keys and a bob at rest; its step listeners are its own.
     CameraShake(const CameraShake& other)
         : Behaviour(other),
+          _animator(other._animator),
           _fallAnimationKey(other._fallAnimationKey),
           _shockAnimationKey(other._shockAnimationKey),
           _enabled(other._enabled) {}
     HUSH_CLONABLE(CameraShake)
 
     static void Describe(engine::Fields<CameraShake>& f) {
-        f.Field("_fallAnimationKey", &CameraShake::_fallAnimationKey)
+        f.Ref("_animator", &CameraShake::_animator)
+            .Field("_fallAnimationKey", &CameraShake::_fallAnimationKey)
             .Field("_shockAnimationKey", &CameraShake::_shockAnimationKey);
     }
 
@@ -53,10 +60,17 @@ public:
     [[nodiscard]] float MoveSpeed() const { return _moveSpeed; }
     [[nodiscard]] const std::string& FallAnimationKey() const { return _fallAnimationKey; }
 
+    void OnCloned(const engine::CloneMap& map) override { map.Remap(_animator); }
+
 protected:
-    void OnDisable() override { _moveSpeed = 0; }
+    void Awake() override;
+    void OnDisable() override { SetMoveSpeed(0); }
 
 private:
+    void SetMoveSpeed(float speed);
+
+    engine::Ref<engine::Animator> _animator;
+    std::shared_ptr<void> _stepHandler;
     std::string _fallAnimationKey = "Fall";
     std::string _shockAnimationKey = "Shock";
     float _shakeSpeed = 0;

@@ -15,6 +15,7 @@
 #include "game/interaction/HeavyItem.h"
 #include "game/interaction/ICharacter.h"
 #include "game/interaction/IDoorsOpening.h"
+#include "game/interaction/IPlayerCharacter.h"
 #include "game/player/PlayerMovement.h"
 
 namespace MainGame::Character {
@@ -28,6 +29,7 @@ public:
 
 class PlayerBody final : public engine::Behaviour,
                          public ICharacter,
+                         public IPlayerCharacter,
                          public Interaction::IDoorsOpening,
                          public IMovable,
                          public AntagonistBrain::Movement::IChangableTransform,
@@ -39,6 +41,7 @@ public:
     engine::Event<> OnStandUp;
     engine::Event<> OnFall;
 
+    [[nodiscard]] PlayerBody& Body() override { return *this; }
     [[nodiscard]] bool MovementEnabled() const { return _movement && _movement->enabled(); }
     void SetMovementEnabled(bool enabled) {
         if (_movement) _movement->SetEnabled(enabled);

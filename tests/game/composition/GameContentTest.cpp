@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/json/JsonValue.h"
+#include "game/antagonist/stats/SceneStatsData.h"
 #include "game/composition/GameContent.h"
 #include "game/composition/OtherSettingsInstaller.h"
 #include "game/core/EntityData.h"
@@ -394,6 +395,7 @@ protected:
             {"HintDataSet", &Load<Data::Hints::HintDataSet>},
             {"TaskElementData", &Load<Hints::TaskElementData>},
             {"TaskData", &Load<Hints::TaskData>},
+            {"SceneStatsData", &Load<AntagonistBrain::SceneStatsData>},
         };
         const auto loader = loaders.find(type);
         if (loader == loaders.end()) return false;
@@ -470,8 +472,9 @@ TEST_F(ProjectContentTest, MissingAssetsStartFromTheirDefaultsWithAWarning) {
     EXPECT_EQ(data._workbenchData->CrfatElementsNumber, 0);
     EXPECT_THAT(data._blueprints, IsEmpty());
     const auto warnings = log.Messages(engine::LogType::Warning);
-    ASSERT_EQ(warnings.size(),
-              16u);  // with the graphics levels, the sounds, the player and the other settings
+    ASSERT_EQ(
+        warnings.size(),
+        17u);  // with the graphics levels, the sounds, the player, the other settings and the scenes' stats
     EXPECT_EQ(warnings[0],
               "The project asset \"Project/ProjectContext\" is missing: the project's assets are read from "
               "their standard paths");

@@ -13,6 +13,7 @@
 #include "game/antagonist/KillPlayer.h"
 #include "game/antagonist/PlayerAbduction.h"
 #include "game/antagonist/RestorePlayer.h"
+#include "game/antagonist/SensesRig.h"
 #include "game/composition/GameStateSetters.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/EndGameVariants.h"
@@ -30,7 +31,9 @@ namespace {
 using namespace MainGame;
 using ::testing::ElementsAre;
 
+// Real eyes over a real player and antagonist, whose answer the test sets.
 struct Eyes final : AntagonistBrain::AntagonistEyesSensor {
+    using AntagonistEyesSensor::AntagonistEyesSensor;
     bool visible = false;
     [[nodiscard]] bool IsPlayerVisible() const override { return visible; }
 };
@@ -48,6 +51,7 @@ protected:
                                                         endGame, pause, plot, eyes, catchCutscenes, store);
     }
 
+    hush_test::SensesParts parts{state, transfer, world.Scene()};
     std::shared_ptr<HidePlayer> hide = std::make_shared<HidePlayer>();
     std::shared_ptr<ContinuousControl> continuous = std::make_shared<ContinuousControl>();
     std::shared_ptr<RestorePlayer> restore = std::make_shared<RestorePlayer>();
@@ -56,7 +60,8 @@ protected:
     std::shared_ptr<EndGameVariants> endGame = std::make_shared<EndGameVariants>();
     std::shared_ptr<CompositeRoot::Pause> pause = std::make_shared<CompositeRoot::Pause>();
     std::shared_ptr<States::GameProgress::Plot> plot = std::make_shared<States::GameProgress::Plot>();
-    std::shared_ptr<Eyes> eyes = std::make_shared<Eyes>();
+    std::shared_ptr<Eyes> eyes =
+        std::make_shared<Eyes>(parts.stats, parts.player, parts.eyesData, *parts.antagonist);
     std::shared_ptr<Presentation::CatchCutsceneManager> catchCutscenes =
         std::make_shared<Presentation::CatchCutsceneManager>();
     std::shared_ptr<Serialization::GeneralSerializationData> store =

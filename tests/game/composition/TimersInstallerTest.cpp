@@ -8,8 +8,8 @@
 #include "engine/core/Exception.h"
 #include "engine/di/Container.h"
 #include "game/composition/TimersInstaller.h"
+#include "game/core/Timer.h"
 #include "game/game_state/data/SoundsDataInstaller.h"
-#include "game/ui/Timer.h"
 
 namespace timers_installer_test {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/EnableWaypoint.h"
 #include "game/antagonist/HearableSoundBehaviour.h"
+#include "game/antagonist/SensesRig.h"
 #include "game/antagonist/WayPoint.h"
 #include "game/core/CoreContent.h"
 #include "game/core/ExtensionUtilities.h"
@@ -106,17 +107,10 @@ TEST(SceneEvents, EnableWaypointSetsTheFlagAndAlwaysAnswersTrue) {
     }
 }
 
-// Where the antagonist stands.
-class Antagonist final : public engine::Behaviour, public MainGame::AntagonistBrain::Movement::ITransform {
-public:
-    Vector3 Position() const override { return transform().position(); }
-    engine::Quaternion Rotation() const override { return transform().rotation(); }
-};
-
+// The antagonist's ears hear a noise where its movement's object stands.
 TEST(SceneEvents, HearableSoundIsHeardOnlyStrictlyInsideItsRadius) {
-    hush_test::World world;
-    auto& antagonist = world.Scene().CreateGameObject("Antagonist").AddComponent<Antagonist>();
-    AntagonistEarsSensor ears(&antagonist);
+    hush_test::SensesRig world;
+    AntagonistEarsSensor& ears = world.MakeEars();
     std::vector<HearableSound> heard;
     ears.OnHearSound.Subscribe([&](HearableSound sound) { heard.push_back(sound); });
 
@@ -138,32 +132,34 @@ TEST(SceneEvents, HearableSoundIsHeardOnlyStrictlyInsideItsRadius) {
         {{0, 6, 4}, false},     // beyond
     };
     for (const auto& c : cases) {
-        antagonist.transform().SetPosition(c.antagonistAt);
+        world.parts.PlaceAgent(c.antagonistAt);
         world.log.Clear();
         heard.clear();
         EXPECT_TRUE(source.TryInvoke());
         SCOPED_TRACE(engine::Vector::ToString(c.antagonistAt));
         if (!c.heard) {
             EXPECT_THAT(heard, IsEmpty());
-            EXPECT_THAT(world.Log(), IsEmpty());
+            EXPECT_THAT(world.log.Messages(), IsEmpty());
             continue;
         }
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_EQ(heard[0].Priority, 2);
         EXPECT_EQ(heard[0].Position, Vector3(0, 0, 4));
-        EXPECT_THAT(world.Log(), ElementsAre("soundRadius = 5, priority = 2, soundPos = (0.00, 0.00, 4.00)"));
+        EXPECT_THAT(world.log.Messages(),
+                    ElementsAre("soundRadius = 5, priority = 2, soundPos = (0.00, 0.00, 4.00)"));
     }
 
     auto& defaults = world.Scene().CreateGameObject("Default").AddComponent<HearableSoundBehaviour>();
     defaults.Construct(ears);
-    antagonist.transform().SetPosition({0, 0, 4.9f});
+    world.parts.PlaceAgent({0, 0, 4.9f});
     world.log.Clear();
     EXPECT_TRUE(defaults.TryInvoke());
-    EXPECT_THAT(world.Log(), ElementsAre("soundRadius = 5, priority = 0, soundPos = (0.00, 0.00, 0.00)"));
+    EXPECT_THAT(world.log.Messages(),
+                ElementsAre("soundRadius = 5, priority = 0, soundPos = (0.00, 0.00, 0.00)"));
 }
 
 TEST(SceneEvents, ActionListsComeFromTheSceneAndStartEventsSwitchesWayPointsAtStart) {
-    hush_test::World world;
+    hush_test::SensesRig world;  // with the antagonist's ears
     engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/content");
     MainGame::RegisterGameStateContent();  // the phrases' "PhraseData"
     RegisterEventsContent();
@@ -194,14 +190,13 @@ TEST(SceneEvents, ActionListsComeFromTheSceneAndStartEventsSwitchesWayPointsAtSt
     EXPECT_TRUE(hall.Active());
 
     // The noise's radius and priority are the file's; its ears come from a scene installer, here by hand.
-    auto& antagonist = world.Scene().CreateGameObject("Antagonist").AddComponent<Antagonist>();
-    antagonist.transform().SetPosition({0, 0, 2.9f});
-    AntagonistEarsSensor ears(&antagonist);
+    world.parts.PlaceAgent({0, 0, 2.9f});
     auto& crate = *roots[4]->GetComponent<HearableSoundBehaviour>();
-    crate.Construct(ears);
+    crate.Construct(world.MakeEars());
     world.log.Clear();
     EXPECT_TRUE(crate.TryInvoke());
-    EXPECT_THAT(world.Log(), ElementsAre("soundRadius = 3, priority = 4, soundPos = (0.00, 0.00, 0.00)"));
+    EXPECT_THAT(world.log.Messages(),
+                ElementsAre("soundRadius = 3, priority = 4, soundPos = (0.00, 0.00, 0.00)"));
 }
 
 // Phrases are only handed on here, never read: distinct addresses stand in for them.

@@ -1,0 +1,17 @@
+#pragma once
+// Something that can stun the antagonist: a thrown brick, a sticky trap, a sleeping-spray charge. The stun
+// triggers only look for it; the behaviour states read its kind.
+
+#include "game/antagonist/states/EnemyStunType.h"
+
+namespace MainGame::AntagonistBrain::Stun {
+
+class IEnemyStun {
+public:
+    virtual ~IEnemyStun() = default;
+    [[nodiscard]] virtual States::EnemyStunType StunType() const = 0;
+    [[nodiscard]] virtual bool CanStun() const = 0;
+    virtual void SetActiveStun(bool active) = 0;
+};
+
+}  // namespace MainGame::AntagonistBrain::Stun

@@ -1,0 +1,118 @@
+#include "game/composition/AntagonistInstaller.h"
+
+#include <memory>
+
+#include "engine/di/Lifecycle.h"
+#include "game/antagonist/Antagonist.h"
+#include "game/antagonist/AntagonistEarsSensor.h"
+#include "game/antagonist/AntagonistEyesSensor.h"
+#include "game/antagonist/animation/AgentAnimator.h"
+#include "game/antagonist/body/AgentGrab.h"
+#include "game/antagonist/body/AntagonistBindings.h"
+#include "game/antagonist/body/AntagonistBody.h"
+#include "game/antagonist/states/AntagonistStateMachine.h"
+#include "game/antagonist/states/CatchState.h"
+#include "game/antagonist/states/ChaseState.h"
+#include "game/antagonist/states/DisabledState.h"
+#include "game/antagonist/states/LinkingState.h"
+#include "game/antagonist/states/LookAroundState.h"
+#include "game/antagonist/states/MoveToPointState.h"
+#include "game/antagonist/states/StunState.h"
+#include "game/antagonist/stats/AntagonistStats.h"
+#include "game/antagonist/stats/AntagonistStatsUpdate.h"
+#include "game/antagonist/stats/SceneAntagonistStats.h"
+#include "game/composition/SceneObjects.h"
+#include "game/game_state/GameState.h"
+#include "game/game_state/SceneTransfer.h"
+#include "game/game_state/data/AntagonistEyesData.h"
+#include "game/game_state/zones/CheckVolume.h"
+#include "game/player/Player.h"
+#include "game/player/gadgets/DropPetard.h"
+
+namespace CompositeRoot {
+
+using engine::Resolver;
+using MainGame::AntagonistBrain::States::AntagonistStateMachine;
+using MainGame::AntagonistBrain::States::CatchState;
+using MainGame::AntagonistBrain::States::ChaseState;
+using MainGame::AntagonistBrain::States::DisabledState;
+using MainGame::AntagonistBrain::States::LinkingState;
+using MainGame::AntagonistBrain::States::LookAroundState;
+using MainGame::AntagonistBrain::States::MoveToPointState;
+using MainGame::AntagonistBrain::States::StunState;
+
+void AntagonistInstaller::InstallBindings() {
+    using namespace MainGame;
+    using namespace MainGame::AntagonistBrain;
+    AntagonistBindings* bindings = &_bindings;
+    Bind<AntagonistBody>().AsSingle().FromInstance(Given(&bindings->Body()));
+    Bind<AntagonistEyesSensor>()
+        .WithInterfaces<engine::ILateTickable, engine::IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([bindings](Resolver& r) {
+            auto stats = r.Resolve<AntagonistStats>();
+            auto player = r.Resolve<Character::Player>();
+            auto eyesData = r.Resolve<Data::Characters::AntagonistEyesData>();
+            return std::make_shared<AntagonistEyesSensor>(std::move(stats), std::move(player),
+                                                          std::move(eyesData), *bindings);
+        });
+    Bind<AntagonistEarsSensor>().WithInterfaces<engine::IDisposable>().AsSingle().NonLazy().FromFactory(
+        [bindings](Resolver& r) {
+            auto player = r.Resolve<Character::Player>();
+            auto stats = r.Resolve<AntagonistStats>();
+            auto volumes = r.Resolve<CheckVolume>();
+            return std::make_shared<AntagonistEarsSensor>(std::move(player), bindings->Body(),
+                                                          std::move(stats), std::move(volumes));
+        });
+    Bind<AntagonistBrain::AgentAnimator>().AsSingle().FromInstance(Given(&bindings->Animator()));
+    Bind<Body::AgentGrab>().AsSingle().FromInstance(Given(&bindings->Grab()));
+
+    BindFactory<LookAroundState, AntagonistStateMachine&>().FromMethod(&LookAroundState::Create);
+    BindFactory<MoveToPointState, AntagonistStateMachine&>().FromMethod(&MoveToPointState::Create);
+    BindFactory<ChaseState, AntagonistStateMachine&>().FromMethod(&ChaseState::Create);
+    BindFactory<CatchState, AntagonistStateMachine&>().FromMethod(&CatchState::Create);
+    BindFactory<DisabledState, AntagonistStateMachine&>().FromMethod(&DisabledState::Create);
+    BindFactory<StunState, AntagonistStateMachine&>().FromMethod(&StunState::Create);
+    BindFactory<LinkingState, AntagonistStateMachine&>().FromMethod(&LinkingState::Create);
+    Bind<AntagonistStateMachine>()
+        .WithInterfaces<engine::IInitializable, engine::ITickable, engine::IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromNew<AntagonistBody&, std::shared_ptr<LookAroundState::Factory>,
+                 std::shared_ptr<MoveToPointState::Factory>, std::shared_ptr<ChaseState::Factory>,
+                 std::shared_ptr<CatchState::Factory>, std::shared_ptr<DisabledState::Factory>,
+                 std::shared_ptr<StunState::Factory>, std::shared_ptr<LinkingState::Factory>>();
+
+    Bind<Antagonist>().WithInterfaces<engine::IDisposable>().AsSingle().FromFactory([bindings](Resolver& r) {
+        auto machine = r.Resolve<AntagonistStateMachine>();
+        return std::make_shared<Antagonist>(Given(bindings), std::move(machine));
+    });
+
+    // The antagonist's voice and steps come with its sound.
+    Bind<SceneAntagonistStats>().AsSingle().FromFactory([](Resolver& r) {
+        auto data = r.Resolve<SceneStatsData>();
+        auto transfer = r.Resolve<Scenes::SceneTransfer>();
+        return std::make_shared<SceneAntagonistStats>(std::move(data), std::move(transfer));
+    });
+    Bind<AntagonistStats>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        auto gameState = r.Resolve<GameState>();
+        auto eyesData = r.Resolve<Data::Characters::AntagonistEyesData>();
+        auto scene = r.Resolve<SceneAntagonistStats>();
+        return std::make_shared<AntagonistStats>(std::move(gameState), std::move(eyesData), std::move(scene));
+    });
+    Bind<AntagonistStats::Update>()
+        .WithInterfaces<engine::ITickable, engine::IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([](Resolver& r) {
+            auto stats = r.Resolve<AntagonistStats>();
+            auto states = r.Resolve<AttentivenessStates>();
+            auto machine = r.Resolve<AntagonistStateMachine>();
+            auto petard = r.Resolve<Character::DropPetard>();
+            return std::make_shared<AntagonistStats::Update>(std::move(stats), std::move(states),
+                                                             std::move(machine), std::move(petard));
+        });
+}
+
+}  // namespace CompositeRoot
