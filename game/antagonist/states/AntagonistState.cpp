@@ -1,7 +1,10 @@
 #include "game/antagonist/states/AntagonistState.h"
 
 #include "engine/core/Exception.h"
+#include "engine/di/Resolver.h"
 #include "engine/scene/Transform.h"
+#include "game/antagonist/AntagonistEyesSensor.h"
+#include "game/antagonist/animation/AgentAnimator.h"
 #include "game/antagonist/body/AntagonistBody.h"
 #include "game/antagonist/states/CatchState.h"
 #include "game/antagonist/stats/AntagonistStats.h"
@@ -10,6 +13,20 @@
 #include "game/player/Player.h"
 
 namespace MainGame::AntagonistBrain::States {
+
+MovingStateServices MovingStateServices::Resolve(engine::Resolver& resolver) {
+    MovingStateServices services;
+    services.body = resolver.Resolve<AntagonistBrain::AntagonistBody>().get();
+    services.player = resolver.Resolve<Character::Player>();
+    services.stats = resolver.Resolve<AntagonistBrain::AntagonistStats>();
+    services.eyes = resolver.Resolve<AntagonistBrain::AntagonistEyesSensor>();
+    services.animator = resolver.Resolve<AntagonistBrain::AgentAnimator>().get();
+    services.hidePlayer = resolver.Resolve<MainGame::HidePlayer>();
+    services.checkNavmesh = resolver.Resolve<AntagonistBrain::CheckNavmesh>();
+    if (!services.body) resolver.ThrowNull(typeid(AntagonistBrain::AntagonistBody));
+    if (!services.animator) resolver.ThrowNull(typeid(AntagonistBrain::AgentAnimator));
+    return services;
+}
 
 AntagonistState::AntagonistState(AntagonistStateMachine& stateMachine, AntagonistBrain::AntagonistBody& body,
                                  std::shared_ptr<Character::Player> player,

@@ -19,7 +19,11 @@ class HidePlayer;
 namespace MainGame::Character {
 class Player;
 }
+namespace engine {
+class Resolver;
+}
 namespace MainGame::AntagonistBrain {
+class AgentAnimator;
 class AntagonistBody;
 class AntagonistEyesSensor;
 class AntagonistStats;
@@ -27,6 +31,28 @@ class CheckNavmesh;
 }  // namespace MainGame::AntagonistBrain
 
 namespace MainGame::AntagonistBrain::States {
+
+// What the container gives every moving state (look-around, move-to-point, chase) besides the machine.
+struct MovingStateServices {
+    AntagonistBrain::AntagonistBody* body = nullptr;
+    std::shared_ptr<Character::Player> player;
+    std::shared_ptr<AntagonistBrain::AntagonistStats> stats;
+    std::shared_ptr<AntagonistBrain::AntagonistEyesSensor> eyes;
+    AntagonistBrain::AgentAnimator* animator = nullptr;
+    std::shared_ptr<MainGame::HidePlayer> hidePlayer;
+    std::shared_ptr<AntagonistBrain::CheckNavmesh> checkNavmesh;
+
+    // Throws the resolver's error for a missing body or animator.
+    static MovingStateServices Resolve(engine::Resolver& resolver);
+
+    // A new TState from them, for the container's state factories.
+    template <class TState>
+    std::shared_ptr<TState> Make(AntagonistStateMachine& stateMachine) {
+        return std::make_shared<TState>(stateMachine, *body, std::move(player), std::move(stats),
+                                        std::move(eyes), *animator, std::move(hidePlayer),
+                                        std::move(checkNavmesh));
+    }
+};
 
 class AntagonistState : public IAntagonistState, public IEnterAntagonistState<> {
 public:

@@ -26,18 +26,7 @@ LookAroundState::LookAroundState(AntagonistStateMachine& stateMachine, Antagonis
 
 std::shared_ptr<LookAroundState> LookAroundState::Create(engine::Resolver& resolver,
                                                          AntagonistStateMachine& stateMachine) {
-    auto body = resolver.Resolve<AntagonistBrain::AntagonistBody>();
-    auto player = resolver.Resolve<Character::Player>();
-    auto stats = resolver.Resolve<AntagonistBrain::AntagonistStats>();
-    auto eyes = resolver.Resolve<AntagonistBrain::AntagonistEyesSensor>();
-    auto animator = resolver.Resolve<AntagonistBrain::AgentAnimator>();
-    auto hidePlayer = resolver.Resolve<MainGame::HidePlayer>();
-    auto checkNavmesh = resolver.Resolve<AntagonistBrain::CheckNavmesh>();
-    if (!body) resolver.ThrowNull(typeid(AntagonistBrain::AntagonistBody));
-    if (!animator) resolver.ThrowNull(typeid(AntagonistBrain::AgentAnimator));
-    return std::make_shared<LookAroundState>(stateMachine, *body, std::move(player), std::move(stats),
-                                             std::move(eyes), *animator, std::move(hidePlayer),
-                                             std::move(checkNavmesh));
+    return MovingStateServices::Resolve(resolver).Make<LookAroundState>(stateMachine);
 }
 
 }  // namespace MainGame::AntagonistBrain::States
