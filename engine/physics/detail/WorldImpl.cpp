@@ -333,7 +333,9 @@ void WorldImpl::Attach(ColliderProxy& proxy) {
         RebuildCompound(*proxy.body);
         return;
     }
-    if (proxy.kind == ProxyKind::Follower && proxy.body) proxy.body->followers.push_back(&proxy);
+    if (proxy.body) {
+        (proxy.kind == ProxyKind::Mover ? proxy.body->movers : proxy.body->followers).push_back(&proxy);
+    }
     AddOwnObject(proxy);
 }
 
@@ -362,6 +364,8 @@ void WorldImpl::Detach(ColliderProxy& proxy, bool rebuildBody) {
         if (proxy.kind == ProxyKind::BodyChild) {
             std::erase(body->children, &proxy);
             if (rebuildBody) RebuildCompound(*body);
+        } else if (proxy.kind == ProxyKind::Mover) {
+            std::erase(body->movers, &proxy);
         } else {
             std::erase(body->followers, &proxy);
         }
@@ -553,7 +557,9 @@ void WorldImpl::RemoveBody(Rigidbody& rigidbody) {
     rigidbody._velocity = FromBt(proxy->body->getLinearVelocity());
     rigidbody._angularVelocity = FromBt(proxy->body->getAngularVelocity());
     _world.removeRigidBody(proxy->body.get());
-    std::vector<ColliderProxy*> attached = proxy->children;
+    // Movers first: the colliders that go with a mover take its key when they are attached again.
+    std::vector<ColliderProxy*> attached = proxy->movers;
+    attached.insert(attached.end(), proxy->children.begin(), proxy->children.end());
     attached.insert(attached.end(), proxy->followers.begin(), proxy->followers.end());
     for (ColliderProxy* collider : attached) Detach(*collider, false);
     rigidbody._proxy = nullptr;

@@ -111,7 +111,8 @@ struct BodyProxy {
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderProxy*> children;  // by child index
     std::vector<ColliderProxy*> followers;
-    Matrix4x4 matrix{0.0f};  // the transform's world matrix at the last sync or write-back
+    std::vector<ColliderProxy*> movers;  // CharacterMovers on it or below, which point at it too
+    Matrix4x4 matrix{0.0f};              // the transform's world matrix at the last sync or write-back
     btVector3 velocityBefore{0, 0, 0};
     std::optional<Vector3> targetPosition;
     std::optional<Quaternion> targetRotation;

@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace {
 
 using engine::CharacterMover;
 using engine::CollisionFlags;
 using engine::Physics;
+using engine::Rigidbody;
 using engine::Vector3;
 
 // A floor with its top at y = 0, a tall wall whose face is at x = 4.75, a step 0.2 high (z 5..7), a block
@@ -210,6 +213,107 @@ TEST_F(CharacterMoverTest, BodiesMeetItAndWhatMovesIntoItPushesItOut) {
     mover.Move({0, -0.01f, 0});
     EXPECT_NEAR(mover.transform().position().x, -30.2f + kRadius + kSkin, 2e-3f);
     EXPECT_TRUE(mover.isGrounded());
+}
+
+// A mover and a rigidbody on one object, in either order, with a trigger sensor below: whichever leaves,
+// alone or with the object, the rest keeps working and the world ends up empty of them.
+TEST_F(CharacterMoverTest, AMoverAndABodyOnOneObjectLeaveInAnyOrder) {
+    enum class Leaving { Object, Body, Mover, Deactivation };
+    const engine::PhysicsWorld& world = engine::PhysicsWorld::Current();
+    const int colliders = world.colliderCount();
+    for (bool bodyFirst : {true, false}) {
+        for (Leaving leaving : {Leaving::Object, Leaving::Body, Leaving::Mover, Leaving::Deactivation}) {
+            SCOPED_TRACE(::testing::Message()
+                         << (bodyFirst ? "body first" : "mover first") << ", leaving " << int(leaving));
+            engine::GameObject& player = Object("Player", {-20, kSkin, -20}, "Player");
+            player.SetActive(false);
+            Rigidbody* body = bodyFirst ? &player.AddComponent<Rigidbody>() : nullptr;
+            auto* mover = &player.AddComponent<CharacterMover>();
+            if (!bodyFirst) body = &player.AddComponent<Rigidbody>();
+            body->SetIsKinematic(true);
+            mover->SetRadius(kRadius);
+            mover->SetCenter({0, 1, 0});
+            engine::GameObject& sensor = scenes.ActiveScene().CreateGameObject("Sensor", &player.transform());
+            sensor.transform().SetLocalPosition({0, 1, 0});
+            auto& sphere = sensor.AddComponent<engine::SphereCollider>();
+            sphere.SetIsTrigger(true);
+            player.SetActive(true);
+            ASSERT_EQ(mover->attachedRigidbody(), body);
+            ASSERT_EQ(sphere.attachedRigidbody(), body);
+            Walk(*mover, {0, -1, 1}, 0.2);
+
+            switch (leaving) {
+                case Leaving::Object:
+                    engine::DestroyImmediate(player);
+                    break;
+                case Leaving::Body:
+                    engine::DestroyImmediate(*body);
+                    EXPECT_EQ(mover->attachedRigidbody(), nullptr);
+                    EXPECT_EQ(sphere.attachedRigidbody(), nullptr);
+                    EXPECT_EQ(world.bodyCount(), 0);
+                    break;
+                case Leaving::Mover:
+                    engine::DestroyImmediate(*mover);
+                    EXPECT_EQ(sphere.attachedRigidbody(), body);
+                    break;
+                case Leaving::Deactivation:
+                    player.SetActive(false);
+                    EXPECT_EQ(world.colliderCount(), colliders);
+                    EXPECT_EQ(world.bodyCount(), 0);
+                    player.SetActive(true);
+                    EXPECT_EQ(mover->attachedRigidbody(), body);
+                    EXPECT_EQ(sphere.attachedRigidbody(), body);
+                    break;
+            }
+            if (leaving == Leaving::Body || leaving == Leaving::Deactivation) {
+                Walk(*mover, {0, -1, 1}, 0.2);
+                EXPECT_NEAR(player.transform().position().z, -19.6f, 1e-3f);
+                EXPECT_TRUE(mover->isGrounded());
+            }
+            Step(2);
+            if (leaving != Leaving::Object) engine::DestroyImmediate(player);
+            EXPECT_EQ(world.colliderCount(), colliders);
+            EXPECT_EQ(world.bodyCount(), 0);
+        }
+    }
+}
+
+// The player's make-up: a mover, then a kinematic body, and a trigger sensor below; left to the scene's
+// end.
+TEST_F(CharacterMoverTest, AMoverWithAKinematicBodyWalksWithItsParts) {
+    engine::GameObject& player = Object("Player", {3, kSkin, -10}, "Player");
+    player.SetActive(false);
+    auto& mover = player.AddComponent<CharacterMover>();
+    mover.SetRadius(kRadius);
+    mover.SetHeight(1.8f);
+    mover.SetCenter({0, 0.9f, 0});
+    auto& body = player.AddComponent<Rigidbody>();
+    body.SetIsKinematic(true);
+    engine::GameObject& sensor = scenes.ActiveScene().CreateGameObject("Sensor", &player.transform());
+    sensor.transform().SetLocalPosition({0, 1, 0});
+    auto& sphere = sensor.AddComponent<engine::SphereCollider>();
+    sphere.SetIsTrigger(true);
+    sphere.SetRadius(0.3f);
+    player.SetActive(true);
+
+    // Bodies meet it: a crate dropped on its head stops there.
+    auto& crate = Object("Crate", {3, 3, -10});
+    crate.AddComponent<Rigidbody>();
+    crate.AddComponent<engine::BoxCollider>();
+    StepSeconds(0.6);
+    EXPECT_GT(crate.transform().position().y, kSkin + 1.8f);
+    engine::DestroyImmediate(crate);
+
+    // Into the wall: its own body and sensor do not hold it back, the wall does, and they go along.
+    mover.SetVelocity({2, -2, 0});
+    StepSeconds(1.5);
+    const Vector3 p = player.transform().position();
+    EXPECT_NEAR(p.x, 4.75f - kRadius - kSkin, 2e-3f);
+    EXPECT_NEAR(p.y, kSkin, 2e-3f);
+    EXPECT_TRUE(mover.isGrounded());
+    EXPECT_NEAR(body.position().x, p.x, 1e-4f);
+    const auto near = Physics::OverlapSphere(p + Vector3(0, 1, 0), 0.05f);
+    EXPECT_NE(std::find(near.begin(), near.end(), &sphere), near.end());
 }
 
 }  // namespace
