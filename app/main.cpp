@@ -1,6 +1,7 @@
 // hush: runs the game headless. Later the desktop front end drives the same Application.
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -33,13 +35,15 @@ struct Options {
     std::optional<std::string> difficulty;
     std::optional<std::string> graphics;
     std::string script{"Scripts/Demo"};
-    int frames = 300;
+    int frames = 1800;
+    std::optional<std::uint32_t> seed;  // replays only: the game itself never seeds
 };
 
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: hush [--data-dir DIR] [--frames N] [--platform pc|mobile|console] [--script ASSET]\n"
-                 "            [--difficulty Ghost|Low|Medium|Hard] [--graphics Low|Medium|High]\n");
+    std::fprintf(
+        stderr,
+        "usage: hush [--data-dir DIR] [--frames N] [--platform pc|mobile|console] [--script ASSET]\n"
+        "            [--difficulty Ghost|Low|Medium|Hard] [--graphics Low|Medium|High] [--seed N]\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& options) {
@@ -64,6 +68,17 @@ bool ParseArgs(int argc, char** argv, Options& options) {
                 return false;
             }
             options.frames = static_cast<int>(n);
+        } else if (arg == "--seed") {
+            const char* v = value();
+            if (!v) return false;
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long n = std::strtoull(v, &end, 10);
+            if (end == v || *end != '\0' || *v == '-' || errno == ERANGE || n > 4294967295ull) {
+                std::fprintf(stderr, "hush: --seed takes a whole number from 0 to 4294967295, not %s\n", v);
+                return false;
+            }
+            options.seed = static_cast<std::uint32_t>(n);
         } else if (arg == "--platform") {
             const char* v = value();
             if (!v) return false;
@@ -142,6 +157,7 @@ int main(int argc, char** argv) {
         engine::InputManager input(app);
         engine::Content::SetRoot(HUSH_CONTENT_DIR);
         CompositeRoot::RegisterGameContent();
+        if (options.seed) engine::Random::InitState(*options.seed);
         engine::Physics::ApplySettings(engine::PhysicsSettings{});  // the layer names scene files use
         input.Configure("Input/Default");
         // A broken content file or script refuses the start here, before the first scene loads and saves.

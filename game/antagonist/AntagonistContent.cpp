@@ -4,24 +4,28 @@
 #include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/EnableWaypoint.h"
 #include "game/antagonist/HearableSoundBehaviour.h"
-#include "game/antagonist/WayPoint.h"
 #include "game/antagonist/animation/AnimationContent.h"
 #include "game/antagonist/body/AgentGrab.h"
 #include "game/antagonist/body/AntagonistBindings.h"
 #include "game/antagonist/body/AntagonistBody.h"
+#include "game/antagonist/interest/PatrolZone.h"
+#include "game/antagonist/interest/WayPoint.h"
 #include "game/antagonist/links/AgentLinking.h"
 #include "game/antagonist/navigation/AgentMovement.h"
 #include "game/antagonist/skins/ChangeCharacterSkin.h"
 #include "game/antagonist/skins/VazevCutsceneEmission.h"
+#include "game/antagonist/speed/AntagonistSlowZone.h"
 #include "game/antagonist/stats/Attentiveness.h"
 #include "game/antagonist/stats/SceneStatsData.h"
 #include "game/antagonist/stun/EnemyStunTrigger.h"
+#include "game/antagonist/teleport/PathTeleportConfig.h"
 
 namespace MainGame::AntagonistBrain {
 
 void RegisterAntagonistContent() {
     using engine::Content;
     Content::RegisterComponent<WayPoint>("WayPoint");
+    Content::RegisterComponent<PatrolZone>("PatrolZone");
     // Its Construct needs the antagonist's ears, which a scene's installer binds.
     Content::RegisterComponent<Events::HearableSoundBehaviour>("HearableSoundBehaviour");
     Content::RegisterValue<Events::EnableWaypoint, Events::IEvent>("EnableWaypoint");
@@ -33,8 +37,11 @@ void RegisterAntagonistContent() {
     Content::RegisterComponent<Stun::EnemyStunTrigger>("EnemyStunTrigger");
     Content::RegisterComponent<Links::AgentLinking>("AgentLinking");
     Content::RegisterComponent<Body::AgentGrab>("AgentGrab");
+    // Its Construct needs the antagonist's speed, which the antagonist's installer binds.
+    Content::RegisterComponent<AntagonistSlowZone>("AntagonistSlowZone");
     Content::RegisterAsset<Attentiveness>("Attentiveness");
     Content::RegisterAsset<SceneStatsData>("SceneStatsData");
+    Content::RegisterAsset<PathTeleportConfig>("PathTeleportConfig");
     RegisterAntagonistAnimationContent();
 }
 

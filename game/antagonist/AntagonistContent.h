@@ -6,8 +6,8 @@ namespace MainGame::AntagonistBrain {
 
 // Registers the antagonist's components ("WayPoint", "HearableSoundBehaviour", "AgentMovement", ...), its
 // scene event action "EnableWaypoint", its attentiveness levels ("Attentiveness"), the per-scene tuning
-// ("SceneStatsData") and its animator state behaviours with engine::Content. Safe to call
-// more than once.
+// ("SceneStatsData"), the path teleport's numbers ("PathTeleportConfig") and its animator state behaviours
+// with engine::Content. Safe to call more than once.
 void RegisterAntagonistContent();
 
 }  // namespace MainGame::AntagonistBrain

@@ -3,7 +3,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/scene/Ref.h"
-#include "game/antagonist/WayPoint.h"
+#include "game/antagonist/interest/WayPoint.h"
 #include "game/core/events/IEvent.h"
 
 namespace MainGame::Events {

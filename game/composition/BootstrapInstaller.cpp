@@ -3,6 +3,7 @@
 #include "engine/di/Lifecycle.h"
 #include "engine/input/Player.h"
 #include "game/antagonist/stats/SceneStatsData.h"
+#include "game/antagonist/teleport/PathTeleportConfig.h"
 #include "game/composition/OtherSettingsInstaller.h"
 #include "game/composition/TimersInstaller.h"
 #include "game/core/PlatformSettings.h"
@@ -81,6 +82,7 @@ BootstrapData BootstrapData::Defaults() {
     data._lockHintsData = std::make_shared<Data::Hints::HintDataSet>();
     data._miniGameConfig = std::make_shared<Puzzles::PipesMiniGameConfig>();
     data._sceneStatsData = std::make_shared<AntagonistBrain::SceneStatsData>();
+    data._pathTeleportConfig = std::make_shared<AntagonistBrain::PathTeleportConfig>();
     auto plain = std::make_shared<Data::DifficultySettings>();
     data._difficultyData = std::make_shared<Data::DifficultyData>(plain, plain, plain, plain);
     auto plainGraphics = std::make_shared<Data::GraphicsSettings>();
@@ -305,6 +307,8 @@ void BootstrapInstaller::BindMiniGameModel() {
 void BootstrapInstaller::BindGameData() {
     Bind<AntagonistBrain::SceneStatsData>().AsSingle().FromInstance(
         std::const_pointer_cast<AntagonistBrain::SceneStatsData>(_data._sceneStatsData));
+    Bind<AntagonistBrain::PathTeleportConfig>().AsSingle().FromInstance(
+        std::const_pointer_cast<AntagonistBrain::PathTeleportConfig>(_data._pathTeleportConfig));
 }
 
 }  // namespace CompositeRoot

@@ -25,7 +25,8 @@ class PickupPhrasesConfig;
 class PlatformSettings;
 namespace MainGame::AntagonistBrain {
 class SceneStatsData;
-}
+class PathTeleportConfig;
+}  // namespace MainGame::AntagonistBrain
 namespace MainGame::Items {
 struct WorkbenchConfig;
 class BlueprintConfig;
@@ -69,6 +70,7 @@ struct BootstrapData {
     std::shared_ptr<const MainGame::Data::Items::ItemsDataCollection> _respawnDataSet;
     std::shared_ptr<const MainGame::Character::PickupPhrasesConfig> _pickupPhrasesData;
     std::shared_ptr<const MainGame::AntagonistBrain::SceneStatsData> _sceneStatsData;
+    std::shared_ptr<const MainGame::AntagonistBrain::PathTeleportConfig> _pathTeleportConfig;
     std::shared_ptr<const ::PlatformSettings> _platformSettings;
     std::shared_ptr<const MainGame::Items::WorkbenchConfig> _workbenchData;
     std::vector<std::shared_ptr<const MainGame::Items::BlueprintConfig>> _blueprints;  // the "Craft" folder

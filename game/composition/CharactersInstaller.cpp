@@ -5,18 +5,28 @@
 #include "engine/core/Exception.h"
 #include "engine/di/Lifecycle.h"
 #include "game/antagonist/Antagonist.h"
+#include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/KillPlayer.h"
 #include "game/antagonist/PlayerAbduction.h"
 #include "game/antagonist/RestorePlayer.h"
 #include "game/antagonist/body/AntagonistBindings.h"
+#include "game/antagonist/interest/GetInterest.h"
+#include "game/antagonist/interest/PatrolZone.h"
+#include "game/antagonist/links/INavigationLink.h"
+#include "game/antagonist/patrol/Patrol.h"
+#include "game/antagonist/speed/ChangeAntagonistSpeed.h"
+#include "game/antagonist/states/AntagonistStateMachine.h"
 #include "game/antagonist/stats/AntagonistStatsUpdate.h"
 #include "game/antagonist/teleport/CheckNavmesh.h"
+#include "game/antagonist/teleport/PathTeleport.h"
+#include "game/antagonist/teleport/PathTeleportConfig.h"
 #include "game/composition/AntagonistInstaller.h"
 #include "game/composition/GameStateSetters.h"
 #include "game/composition/PlayerInstaller.h"
 #include "game/composition/SceneObjects.h"
 #include "game/core/PlatformSettings.h"
+#include "game/game_state/Chase.h"
 #include "game/game_state/ContiniousPermissions.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/EndGameVariants.h"
@@ -29,6 +39,7 @@
 #include "game/game_state/Plot.h"
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/game_state/data/CameraSettings.h"
+#include "game/game_state/data/FinalSettings.h"
 #include "game/game_state/data/PlayerData.h"
 #include "game/interaction/InteractableSensor.h"
 #include "game/interaction/Interactor.h"
@@ -42,6 +53,7 @@
 #include "game/player/PlayerBindings.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/TransformRotation.h"
+#include "game/player/gadgets/DropPetard.h"
 #include "game/presentation/CatchCutsceneManager.h"
 #include "game/save/GeneralSerializationData.h"
 
@@ -61,7 +73,9 @@ void CharactersInstaller::Describe(engine::Fields<CharactersInstaller>& f) {
         .Ref("_cameraRotation", &CharactersInstaller::_cameraRotation)
         .Ref("_cameraShake", &CharactersInstaller::_cameraShake)
         .Asset("_antagonistEyesData", &CharactersInstaller::_antagonistEyesData)
-        .Asset("_antagonistBindings", &CharactersInstaller::_antagonistBindings);
+        .Asset("_antagonistBindings", &CharactersInstaller::_antagonistBindings)
+        .Ref("_startPatrolZone", &CharactersInstaller::_startPatrolZone)
+        .Ref("_patrolZones", &CharactersInstaller::_patrolZones);
 }
 
 void CharactersInstaller::InstallBindings() {
@@ -125,26 +139,74 @@ void CharactersInstaller::BindPickupPhrases() {
 }
 
 void CharactersInstaller::BindAntagonist() {
+    using namespace MainGame::AntagonistBrain;
     Bind<Data::Characters::AntagonistEyesData>().AsSingle().FromInstance(
         std::const_pointer_cast<Data::Characters::AntagonistEyesData>(_antagonistEyesData));
-    Bind<AntagonistBrain::CheckNavmesh>()
-        .WithInterfaces<IInitializable, IDisposable>()
-        .AsSingle()
-        .NonLazy()
-        .FromFactory(
-            [](Resolver& r) { return std::make_shared<AntagonistBrain::CheckNavmesh>(r.Resolve<Player>()); });
-    // The patrol and its points of interest come with the antagonist's patrol.
+    Bind<CheckNavmesh>().WithInterfaces<IInitializable, IDisposable>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) { return std::make_shared<CheckNavmesh>(r.Resolve<Player>()); });
     if (!_antagonistBindings) return;
+    const engine::Scene* scene = &gameObject().scene();
+    Bind<Patrol>().WithInterfaces<ITickable, IDisposable>().AsSingle().NonLazy().FromFactory(
+        [scene](Resolver& r) {
+            auto player = r.Resolve<Player>();
+            auto body = r.Resolve<AntagonistBody>();
+            auto interest = r.Resolve<GetInterest>();
+            auto hide = r.Resolve<HidePlayer>();
+            auto eyes = r.Resolve<AntagonistEyesSensor>();
+            auto ears = r.Resolve<AntagonistEarsSensor>();
+            auto navmesh = r.Resolve<CheckNavmesh>();
+            auto machine = r.Resolve<MainGame::AntagonistBrain::States::AntagonistStateMachine>();
+            auto stats = r.Resolve<AntagonistStats>();
+            auto petard = r.Resolve<DropPetard>();
+            std::vector<engine::Ref<Links::INavigationLink>> links;
+            for (auto* link : scene->FindObjectsOfType<Links::INavigationLink>(true))
+                links.emplace_back(link);
+            return std::make_shared<Patrol>(std::move(player), *body, std::move(interest), std::move(hide),
+                                            std::move(eyes), std::move(ears), std::move(navmesh),
+                                            std::move(machine), std::move(stats), std::move(petard),
+                                            std::move(links));
+        });
+    engine::Ref<PatrolZone> startZone = _startPatrolZone;
+    std::vector<engine::Ref<PatrolZone>> zones = _patrolZones;
+    Bind<GetInterest>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [startZone, zones](Resolver& r) {
+            auto body = r.Resolve<AntagonistBody>();
+            auto player = r.Resolve<Player>();
+            auto stats = r.Resolve<AntagonistStats>();
+            auto abduction = r.Resolve<PlayerAbduction>();
+            return std::make_shared<GetInterest>(*body, std::move(player), std::move(stats),
+                                                 std::move(abduction), startZone, zones);
+        });
     // The scene's antagonist, made before anything resolves it; the scene owns it.
     engine::GameObject& antagonist = engine::Content::Instantiate(*_antagonistBindings);
-    auto* bindings = antagonist.GetComponent<AntagonistBrain::AntagonistBindings>();
+    auto* bindings = antagonist.GetComponent<AntagonistBindings>();
     if (!bindings)
         throw engine::InvalidOperationException("The antagonist template \"" + antagonist.name() +
                                                 "\" has no AntagonistBindings");
-    Bind<AntagonistBrain::AntagonistBindings>().AsSingle().FromInstance(Given(bindings));
+    Bind<AntagonistBindings>().AsSingle().FromInstance(Given(bindings));
     GetContainer().Install<AntagonistInstaller>(*bindings);
     // Made now, so that it is the first to hear the state machine's changes.
-    GetContainer().Resolve<AntagonistBrain::AntagonistStats::Update>();
+    GetContainer().Resolve<AntagonistStats::Update>();
+    Bind<Chase>().AsSingle().NonLazy();
+    Bind<ChangeAntagonistSpeed>()
+        .WithInterfaces<IInitializable, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([bindings](Resolver& r) {
+            auto stats = r.Resolve<AntagonistStats>();
+            auto chase = r.Resolve<Chase>();
+            auto finalSettings = r.Resolve<Data::FinalSettings>();
+            return std::make_shared<ChangeAntagonistSpeed>(bindings->Body(), std::move(stats),
+                                                           std::move(chase), std::move(finalSettings));
+        });
+    // The proximity indicator and the abilities come with their Parts.
+    Bind<PathTeleport>().WithInterfaces<ITickable, IDisposable>().AsSingle().NonLazy().FromFactory(
+        [bindings, scene](Resolver& r) {
+            auto config = r.Resolve<PathTeleportConfig>();
+            auto machine = r.Resolve<MainGame::AntagonistBrain::States::AntagonistStateMachine>();
+            return std::make_shared<PathTeleport>(std::move(config), bindings->Body(), std::move(machine),
+                                                  PathTeleport::LinksPositionsOf(*scene));
+        });
 }
 
 void CharactersInstaller::BindInput() {

@@ -3,10 +3,12 @@
 // camera and interactor, input routing, hiding, the game enders and the game-state setter.
 
 #include <memory>
+#include <vector>
 
 #include "engine/content/Fields.h"
 #include "engine/content/SceneContext.h"
 #include "engine/scene/Ref.h"
+#include "game/antagonist/interest/PatrolZone.h"
 #include "game/interaction/InteractableSensor.h"
 #include "game/player/CameraShake.h"
 #include "game/player/PlayerBindings.h"
@@ -34,6 +36,9 @@ public:
     std::shared_ptr<const MainGame::Data::Characters::AntagonistEyesData> _antagonistEyesData;
     // The antagonist's object template; without one the location has no antagonist.
     std::shared_ptr<const engine::ObjectTemplate> _antagonistBindings;
+    // Where the antagonist patrols first, and every patrol zone of the location.
+    engine::Ref<MainGame::AntagonistBrain::PatrolZone> _startPatrolZone;
+    std::vector<engine::Ref<MainGame::AntagonistBrain::PatrolZone>> _patrolZones;
 
 private:
     void BindContinuousControl();

@@ -77,15 +77,16 @@ void DemoNarration::Start() {
 }
 
 engine::Task<> DemoNarration::SendAntagonist(engine::CancellationToken token) {
-    if (!_antagonist || !_antagonistTarget) co_return;
-    // It first stands and watches the player walk away.
-    co_await engine::Delay(_antagonistDelay, token);
+    if (!_antagonist) co_return;
     AntagonistBrain::AntagonistBody* body = &_antagonist->Body();
     engine::Ref<AntagonistBrain::AntagonistBody> moving(body);
     _subscriptions.push_back(body->OnPathComplete.Connect([moving] {
         if (moving) engine::Log::Info(engine::Format("Antagonist arrived at {0}", moving->Position()));
     }));
-    body->MoveTo(*_antagonistTarget);
+    if (!_antagonistTarget) co_return;
+    // It first stands and watches the player walk away.
+    co_await engine::Delay(_antagonistDelay, token);
+    if (moving) moving->MoveTo(*_antagonistTarget);
 }
 
 void DemoNarration::OnDestroy() {

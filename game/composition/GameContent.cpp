@@ -13,6 +13,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/antagonist/AntagonistContent.h"
+#include "game/antagonist/stats/SceneStatsData.h"
+#include "game/antagonist/teleport/PathTeleportConfig.h"
 #include "game/composition/OtherSettingsInstaller.h"
 #include "game/composition/SceneContent.h"
 #include "game/core/CoreContent.h"
@@ -59,6 +61,7 @@ void ProjectContextAsset::Describe(engine::Fields<ProjectContextAsset>& f) {
         .Field("_lockHintsData", &ProjectContextAsset::_lockHintsData)
         .Field("_miniGameConfig", &ProjectContextAsset::_miniGameConfig)
         .Field("_sceneStatsData", &ProjectContextAsset::_sceneStatsData)
+        .Field("_pathTeleportConfig", &ProjectContextAsset::_pathTeleportConfig)
         .Field("_difficultyData", &ProjectContextAsset::_difficultyData)
         .Field("_inputSettings", &ProjectContextAsset::_inputSettings)
         .Field("_scenesData", &ProjectContextAsset::_scenesData)
@@ -172,6 +175,8 @@ BootstrapData LoadBootstrapData() {
         LoadOrDefault(paths._miniGameConfig, "_miniGameConfig", data._miniGameConfig, contextFile);
     data._sceneStatsData =
         LoadOrDefault(paths._sceneStatsData, "_sceneStatsData", data._sceneStatsData, contextFile);
+    data._pathTeleportConfig = LoadOrDefault(paths._pathTeleportConfig, "_pathTeleportConfig",
+                                             data._pathTeleportConfig, contextFile);
     data._difficultyData =
         LoadOrDefault(paths._difficultyData, "_difficultyData", data._difficultyData, contextFile);
     data._graphicsData = LoadOrDefault(paths._graphicsData, "_graphicsData", data._graphicsData, contextFile);

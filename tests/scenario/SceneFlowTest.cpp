@@ -95,7 +95,7 @@ TEST_F(SceneFlow, TheMenuBuildsTheProjectAndANewGameStartsTheLocation) {
     EXPECT_EQ(music->Music()->clip()->name(), "DemoAmbience");
     EXPECT_TRUE(music->Music()->isPlaying());
     auto antagonist = level->Resolve<MainGame::AntagonistBrain::Antagonist>();
-    EXPECT_FLOAT_EQ(antagonist->Position().z, -2.0f);
+    EXPECT_FLOAT_EQ(antagonist->Position().z, -7.0f);
     // The settings page of the location applied the stored volume to the mixer, in dB.
     float decibels = 1;
     ASSERT_TRUE(

@@ -61,6 +61,8 @@ TEST(StartUp, RefusesBadInputInOneLineBeforeAnythingIsSaved) {
         {{"--frobnicate"}, 2, "unknown argument --frobnicate"},
         {{"--frames", "abc"}, 2, "--frames takes a whole number from 0 to 100000000, not abc"},
         {{"--frames"}, 2, "--frames needs a value"},
+        {{"--seed", "-1"}, 2, "--seed takes a whole number from 0 to 4294967295, not -1"},
+        {{"--seed", "4294967296"}, 2, "--seed takes a whole number from 0 to 4294967295, not 4294967296"},
         {{"--platform", "bogus"}, 2, "unknown platform bogus"},
         {{"--difficulty", "bogus"}, 2, "unknown difficulty bogus"},
         {{"--data-dir", underAFile}, 1, "Cannot create the data folder"},

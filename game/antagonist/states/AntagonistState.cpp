@@ -3,9 +3,11 @@
 #include "engine/core/Exception.h"
 #include "engine/di/Resolver.h"
 #include "engine/scene/Transform.h"
+#include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/animation/AgentAnimator.h"
 #include "game/antagonist/body/AntagonistBody.h"
+#include "game/antagonist/patrol/Patrol.h"
 #include "game/antagonist/states/CatchState.h"
 #include "game/antagonist/stats/AntagonistStats.h"
 #include "game/antagonist/teleport/CheckNavmesh.h"
@@ -25,6 +27,13 @@ MovingStateServices MovingStateServices::Resolve(engine::Resolver& resolver) {
     services.checkNavmesh = resolver.Resolve<AntagonistBrain::CheckNavmesh>();
     if (!services.body) resolver.ThrowNull(typeid(AntagonistBrain::AntagonistBody));
     if (!services.animator) resolver.ThrowNull(typeid(AntagonistBrain::AgentAnimator));
+    return services;
+}
+
+MovingStateServices MovingStateServices::ResolveCalm(engine::Resolver& resolver) {
+    MovingStateServices services = Resolve(resolver);
+    services.ears = resolver.Resolve<AntagonistBrain::AntagonistEarsSensor>();
+    services.patrol = resolver.Resolve<AntagonistBrain::Patrol>();
     return services;
 }
 

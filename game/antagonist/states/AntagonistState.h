@@ -26,8 +26,10 @@ namespace MainGame::AntagonistBrain {
 class AgentAnimator;
 class AntagonistBody;
 class AntagonistEyesSensor;
+class AntagonistEarsSensor;
 class AntagonistStats;
 class CheckNavmesh;
+class Patrol;
 }  // namespace MainGame::AntagonistBrain
 
 namespace MainGame::AntagonistBrain::States {
@@ -41,9 +43,14 @@ struct MovingStateServices {
     AntagonistBrain::AgentAnimator* animator = nullptr;
     std::shared_ptr<MainGame::HidePlayer> hidePlayer;
     std::shared_ptr<AntagonistBrain::CheckNavmesh> checkNavmesh;
+    // Only the calm states (look-around, move-to-point) read these; Resolve leaves them empty.
+    std::shared_ptr<AntagonistBrain::AntagonistEarsSensor> ears;
+    std::shared_ptr<AntagonistBrain::Patrol> patrol;
 
     // Throws the resolver's error for a missing body or animator.
     static MovingStateServices Resolve(engine::Resolver& resolver);
+    // Resolve, and the ears and the patrol too.
+    static MovingStateServices ResolveCalm(engine::Resolver& resolver);
 
     // A new TState from them, for the container's state factories.
     template <class TState>

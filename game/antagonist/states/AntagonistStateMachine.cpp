@@ -82,6 +82,10 @@ void AntagonistStateMachine::Dispose() {
     _disposed = true;
     const auto hold = KeepStates();
     DisposeCurrent();
+    // States hold services that hold the machine: let go of the last one and of the factories, or the
+    // scene's antagonist would outlive its container.
+    _currentState.reset();
+    _states.clear();
 }
 
 EnemyState AntagonistStateMachine::GetEnumState(std::string_view name) {

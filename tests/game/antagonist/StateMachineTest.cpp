@@ -24,9 +24,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/antagonist/AntagonistContent.h"
+#include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/animation/AgentAnimator.h"
 #include "game/antagonist/body/AntagonistBody.h"
+#include "game/antagonist/patrol/Patrol.h"
 #include "game/antagonist/states/AntagonistState.h"
 #include "game/antagonist/states/AntagonistStateMachine.h"
 #include "game/antagonist/states/CatchState.h"
@@ -260,16 +262,16 @@ public:
         climbing->StartClimb(MainGame::Character::ClimbingData(nullptr, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}));
     }
 
-    // The seven real states over this rig's parts (the eyes are not needed yet).
+    // The seven real states over this rig's parts (no eyes, ears or patrol: the catch check needs none).
     Machine::Factories RealStates() {
         return {
             [this](Machine& m) {
                 return std::make_shared<LookAroundState>(m, *body, player, stats, nullptr, *animator,
-                                                         hidePlayer, checkNavmesh);
+                                                         hidePlayer, checkNavmesh, nullptr, nullptr);
             },
             [this](Machine& m) {
                 return std::make_shared<MoveToPointState>(m, *body, player, stats, nullptr, *animator,
-                                                          hidePlayer, checkNavmesh);
+                                                          hidePlayer, checkNavmesh, nullptr);
             },
             [this](Machine& m) {
                 return std::make_shared<ChaseState>(m, *body, player, stats, nullptr, *animator, hidePlayer,
@@ -782,6 +784,8 @@ TEST(StateMachineTest, TheContainerMakesAFreshStateOfItsFactoryPerTransition) {
     container.Bind<MainGame::AntagonistBrain::AntagonistEyesSensor>().AsSingle().FromInstance(nullptr);
     container.Bind<MainGame::HidePlayer>().AsSingle().FromInstance(rig.hidePlayer);
     container.Bind<CheckNavmesh>().AsSingle().FromInstance(rig.checkNavmesh);
+    container.Bind<MainGame::AntagonistBrain::AntagonistEarsSensor>().AsSingle().FromInstance(nullptr);
+    container.Bind<MainGame::AntagonistBrain::Patrol>().AsSingle().FromInstance(nullptr);
     container.BindFactory<LookAroundState, Machine&>().FromMethod(&LookAroundState::Create);
     container.BindFactory<MoveToPointState, Machine&>().FromMethod(&MoveToPointState::Create);
     container.BindFactory<ChaseState, Machine&>().FromMethod(&ChaseState::Create);

@@ -18,6 +18,7 @@
 #include "engine/di/Container.h"
 #include "engine/json/JsonValue.h"
 #include "game/antagonist/stats/SceneStatsData.h"
+#include "game/antagonist/teleport/PathTeleportConfig.h"
 #include "game/composition/GameContent.h"
 #include "game/composition/OtherSettingsInstaller.h"
 #include "game/core/EntityData.h"
@@ -396,6 +397,7 @@ protected:
             {"TaskElementData", &Load<Hints::TaskElementData>},
             {"TaskData", &Load<Hints::TaskData>},
             {"SceneStatsData", &Load<AntagonistBrain::SceneStatsData>},
+            {"PathTeleportConfig", &Load<AntagonistBrain::PathTeleportConfig>},
         };
         const auto loader = loaders.find(type);
         if (loader == loaders.end()) return false;
@@ -472,9 +474,9 @@ TEST_F(ProjectContentTest, MissingAssetsStartFromTheirDefaultsWithAWarning) {
     EXPECT_EQ(data._workbenchData->CrfatElementsNumber, 0);
     EXPECT_THAT(data._blueprints, IsEmpty());
     const auto warnings = log.Messages(engine::LogType::Warning);
-    ASSERT_EQ(
-        warnings.size(),
-        17u);  // with the graphics levels, the sounds, the player, the other settings and the scenes' stats
+    // With the graphics levels, the sounds, the player, the other settings, the scenes' stats and the path
+    // teleport.
+    ASSERT_EQ(warnings.size(), 18u);
     EXPECT_EQ(warnings[0],
               "The project asset \"Project/ProjectContext\" is missing: the project's assets are read from "
               "their standard paths");

@@ -146,6 +146,8 @@ public:
     }
     float Weight() const override { return _weight; }
     bool Available() const override { return _available; }
+    void ResetAvailable() override {}
+    engine::Task<> Interact(engine::CancellationToken) override { co_return; }
 
 private:
     float _weight;

@@ -14,7 +14,7 @@
 #include "game/antagonist/EnableWaypoint.h"
 #include "game/antagonist/HearableSoundBehaviour.h"
 #include "game/antagonist/SensesRig.h"
-#include "game/antagonist/WayPoint.h"
+#include "game/antagonist/interest/WayPoint.h"
 #include "game/core/CoreContent.h"
 #include "game/core/ExtensionUtilities.h"
 #include "game/core/events/InvokeEvents.h"

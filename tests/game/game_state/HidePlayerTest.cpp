@@ -24,6 +24,8 @@ struct Locker final : IShelter {
     AntagonistBrain::InterestType InterestType() const override { return {}; }
     float Weight() const override { return 1; }
     bool Available() const override { return true; }
+    void ResetAvailable() override {}
+    engine::Task<> Interact(engine::CancellationToken) override { co_return; }
     ContiniousPermissions::Data data;
 };
 

@@ -8,7 +8,7 @@
 #include "DoorRig.h"
 #include "engine/core/Exception.h"
 #include "engine/physics/Collider.h"
-#include "game/antagonist/WayPoint.h"
+#include "game/antagonist/interest/WayPoint.h"
 #include "game/interaction/DoorsAgentTrigger.h"
 #include "game/interaction/MeshActiveOpening.h"
 #include "game/interaction/SlidingDoor.h"
