@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/antagonist/AntagonistContent.h"
@@ -30,6 +32,7 @@
 #include "game/antagonist/interest/GetInterest.h"
 #include "game/antagonist/interest/PatrolZone.h"
 #include "game/antagonist/interest/WayPoint.h"
+#include "game/antagonist/links/INavigationLink.h"
 #include "game/antagonist/patrol/Patrol.h"
 #include "game/antagonist/states/AntagonistStateMachine.h"
 #include "game/antagonist/states/CatchState.h"
@@ -47,6 +50,7 @@
 #include "game/game_state/GameState.h"
 #include "game/game_state/GameStateContent.h"
 #include "game/game_state/HidePlayer.h"
+#include "game/game_state/IShelter.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/game_state/data/DifficultyData.h"
@@ -54,6 +58,8 @@
 #include "game/game_state/zones/CheckVolume.h"
 #include "game/interaction/InteractionContent.h"
 #include "game/player/CameraShake.h"
+#include "game/player/CharacterClimbing.h"
+#include "game/player/ClimbingData.h"
 #include "game/player/InputSystem.h"
 #include "game/player/MovementContent.h"
 #include "game/player/NullPlayerServices.h"
@@ -67,11 +73,79 @@
 namespace patrol_rules_test {
 
 using MainGame::AntagonistBrain::AttentivenessType;
+using MainGame::AntagonistBrain::InterestType;
+using MainGame::AntagonistBrain::IPointOfInterest;
 using MainGame::AntagonistBrain::IWayPoint;
 using MainGame::AntagonistBrain::Patrol;
+using MainGame::AntagonistBrain::Links::INavigationLink;
 using MainGame::AntagonistBrain::States::EnemyState;
 using Machine = MainGame::AntagonistBrain::States::AntagonistStateMachine;
 using engine::Vector3;
+
+// A placed crouch spot of the CrouchZone template.
+class PatrolTestCrouch final : public engine::Behaviour, public IPointOfInterest {
+public:
+    static void Describe(engine::Fields<PatrolTestCrouch>&) {}
+    [[nodiscard]] Vector3 Position() const override { return transform().position(); }
+    [[nodiscard]] engine::Quaternion Rotation() const override { return transform().rotation(); }
+    [[nodiscard]] ::MainGame::AntagonistBrain::InterestType InterestType() const override {
+        return ::MainGame::AntagonistBrain::InterestType::Crouch;
+    }
+    [[nodiscard]] float Weight() const override { return 1; }
+    [[nodiscard]] bool Available() const override { return true; }
+    [[nodiscard]] std::string ToString() const override { return name(); }
+    void ResetAvailable() override {}
+    engine::Task<> Interact(engine::CancellationToken) override { co_return; }
+};
+
+// An off-mesh link between two bare transforms of the scene.
+class PatrolTestLink final : public engine::Behaviour, public INavigationLink {
+public:
+    [[nodiscard]] engine::Transform* StartPoint() const override { return start; }
+    [[nodiscard]] engine::Transform* EndPoint() const override { return end; }
+    [[nodiscard]] MainGame::AntagonistBrain::Links::LinkType Type() const override {
+        return MainGame::AntagonistBrain::Links::LinkType::Climbing;
+    }
+    void Break() override {}
+    void Stop() override {}
+    void Resume() override {}
+    engine::Transform* start = nullptr;
+    engine::Transform* end = nullptr;
+};
+
+// A hiding place the player can be put in; it never searches.
+class PatrolTestShelter final : public MainGame::IShelter {
+public:
+    explicit PatrolTestShelter(std::string name) : _name(std::move(name)) {}
+    std::shared_ptr<MainGame::ContiniousPermissions> Permessions() override { return data.Permissions; }
+    void Interrupt() override {}
+    void Back() override {}
+    [[nodiscard]] engine::Transform* DefaultCameraPoint() const override { return nullptr; }
+    engine::Task<> PlayCatchAnimation(MainGame::Presentation::CatchCutsceneManager&,
+                                      engine::CancellationToken) override {
+        co_return;
+    }
+    void Restore() override {}
+    [[nodiscard]] Vector3 Position() const override { return {0, 0, 3}; }
+    [[nodiscard]] engine::Quaternion Rotation() const override { return {1, 0, 0, 0}; }
+    [[nodiscard]] ::MainGame::AntagonistBrain::InterestType InterestType() const override {
+        return ::MainGame::AntagonistBrain::InterestType::Shelter;
+    }
+    [[nodiscard]] float Weight() const override { return 1; }
+    [[nodiscard]] bool Available() const override { return true; }
+    [[nodiscard]] std::string ToString() const override { return _name; }
+    void ResetAvailable() override {}
+    engine::Task<> Interact(engine::CancellationToken) override { co_return; }
+    MainGame::ContiniousPermissions::Data data;
+
+private:
+    std::string _name;
+};
+
+struct LinkEnds {
+    Vector3 start;
+    Vector3 end;
+};
 
 // Runs the patrol's and the machine's ticks in the update, the eyes in the late update.
 class RigTicks final : public engine::Behaviour {
@@ -91,12 +165,14 @@ protected:
 // The antagonist's whole patrol over tests/game/antagonist/content/patrol: a floor 40 wide with a baked
 // mesh, the antagonist at the origin looking along +Z (agent stopping distance 0.5), a player standing
 // behind it at (0, 0, -10), one patrol zone with the groups A (spot at (8, 0, 0)) and B (spot at (-8, 0, 0)),
-// each spot cooling down for 10 s once searched; Low sees, repaths beyond 15 and ends the repath within 6.
+// each spot cooling down for 10 s once searched; Low sees, repaths beyond 15 and ends the repath within 6,
+// spots a hiding player within 3 and never beyond (Medium: half the time, Hard: always). The zone also
+// counts for distractions. CrouchZone adds the group C at (3, 0, -10) with one crouch spot "Crouch".
 class PatrolRig {
 public:
     static constexpr double kFrame = 0.02;
 
-    PatrolRig() {
+    explicit PatrolRig(const char* zoneTemplate = "Zone", const std::vector<LinkEnds>& links = {}) {
         using namespace MainGame;
         engine::Random::InitState(7);
         engine::Physics::ApplySettings(engine::PhysicsSettings{});
@@ -108,6 +184,7 @@ public:
         Interaction::RegisterInteractionContent();
         Character::RegisterMovementContent();
         AntagonistBrain::RegisterAntagonistContent();
+        engine::Content::RegisterComponent<PatrolTestCrouch>("PatrolTestCrouch");
         engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/game/antagonist/content/patrol");
 
         scenes.SetActiveScene(scenes.CreateScene("Farm"));
@@ -151,7 +228,8 @@ public:
         body = antagonist.GetComponent<AntagonistBrain::AntagonistBody>();
         animator = antagonist.GetComponent<AntagonistBrain::AgentAnimator>();
 
-        engine::GameObject& zoneObject = engine::Content::Instantiate(*engine::Content::LoadTemplate("Zone"));
+        engine::GameObject& zoneObject =
+            engine::Content::Instantiate(*engine::Content::LoadTemplate(zoneTemplate));
         zone = zoneObject.GetComponent<AntagonistBrain::PatrolZone>();
         for (const auto& group : zone->Points()) group->Construct(stats, *animator);
 
@@ -164,13 +242,23 @@ public:
         abduction = std::make_shared<PlayerAbduction>();
         getInterest = std::make_shared<AntagonistBrain::GetInterest>(
             *body, player, stats, abduction, engine::Ref<AntagonistBrain::PatrolZone>(zone),
-            std::vector<engine::Ref<AntagonistBrain::PatrolZone>>{});
+            std::vector<engine::Ref<AntagonistBrain::PatrolZone>>{zone});
+
+        std::vector<engine::Ref<INavigationLink>> linkRefs;
+        for (const LinkEnds& ends : links) {
+            auto& link = scenes.ActiveScene().CreateGameObject("Link").AddComponent<PatrolTestLink>();
+            link.start = &scenes.ActiveScene().CreateGameObject("LinkStart").transform();
+            link.start->SetPosition(ends.start);
+            link.end = &scenes.ActiveScene().CreateGameObject("LinkEnd").transform();
+            link.end->SetPosition(ends.end);
+            linkRefs.emplace_back(&link);
+            this->links.push_back(&link);
+        }
 
         machine = std::make_shared<Machine>(*body, States());
         // Made before any state, as the container does: its handlers run first.
-        patrol = std::make_shared<Patrol>(
-            player, *body, getInterest, hidePlayer, eyes, ears, checkNavmesh, machine, stats, petard,
-            std::vector<engine::Ref<MainGame::AntagonistBrain::Links::INavigationLink>>{});
+        patrol = std::make_shared<Patrol>(player, *body, getInterest, hidePlayer, eyes, ears, checkNavmesh,
+                                          machine, stats, petard, std::move(linkRefs));
         patrol->OnPositionChanged.Subscribe([this] { ++positionChanges; });
         checkNavmesh->Initialize();
         machine->Initialize();
@@ -224,6 +312,29 @@ public:
         engine::Physics::SyncTransforms();
     }
     void Step(int frames = 1) { app.StepFrames(frames, kFrame); }
+    void Climb(bool climbing) {
+        auto* climb = player->Body().gameObject().GetComponent<MainGame::Character::CharacterClimbing>();
+        if (climbing) {
+            climb->StartClimb(MainGame::Character::ClimbingData(nullptr, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}));
+        } else {
+            climb->StopClimb();
+        }
+    }
+    // Noise of priority 1 straight from the ears, whatever its distance.
+    void Hear(const Vector3& position) { ears->OnHearSound.Invoke({1, position}); }
+    // The lost sight of a player on the mesh: the player becomes the target.
+    void TargetPlayer() {
+        eyes->OnGetOutSight.Invoke();
+        ASSERT_EQ(TargetText(), "Player");
+    }
+    void UseDifficulty(MainGame::Difficulty difficulty) {
+        settings->ChangeDifficulty(difficulty);
+        state->Clear();
+    }
+    [[nodiscard]] bool TargetIsFakeAt(const Vector3& position) const {
+        return patrol->TargetPoint().get() == &patrol->FakePoint() && patrol->Interest() == nullptr &&
+               engine::Vector::Distance(patrol->FakePoint().Position(), position) < 1e-4f;
+    }
     // Steps until `done` or `seconds` ran out; whether it happened.
     bool StepUntil(const std::function<bool()>& done, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
@@ -274,6 +385,7 @@ public:
     std::shared_ptr<MainGame::AntagonistBrain::GetInterest> getInterest;
     std::shared_ptr<Machine> machine;
     std::shared_ptr<Patrol> patrol;
+    std::vector<PatrolTestLink*> links;
     RigTicks* ticks = nullptr;
     bool tickPatrol = false;  // the repath is tested on its own
     int positionChanges = 0;
@@ -452,6 +564,274 @@ TEST(PatrolRulesTest, AFarPlayerIsWalkedToUntilWithinTheEndDistance) {
     rig.patrol->Tick();
     EXPECT_FALSE(rig.patrol->Repath());
     EXPECT_THAT(rig.TargetText(), testing::AnyOf("SpotA", "SpotB")) << "an ordinary point around the player";
+}
+
+// ---- Hiding places.
+
+TEST(PatrolRulesTest, AHidingPlayerIsFollowedWhenSeenByDistanceOrChance) {
+    struct Case {
+        const char* name;
+        MainGame::Difficulty difficulty;
+        Vector3 player;
+        bool seen;
+        bool followed;
+    };
+    // Low never follows beyond the spot distance of 3, Hard always does.
+    const std::vector<Case> cases = {
+        {"seen beside", MainGame::Difficulty::Low, {0, 0, 2.9f}, true, true},
+        {"seen just beyond the spot distance", MainGame::Difficulty::Low, {0, 0, 3.2f}, true, false},
+        {"seen far with a sure chance", MainGame::Difficulty::Hard, {0, 0, 9}, true, true},
+        {"unseen beside", MainGame::Difficulty::Hard, {0, 0, -2}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatrolRig rig;
+        rig.UseDifficulty(c.difficulty);
+        rig.PlacePlayer(c.player);
+        rig.stats->SetPermanentVisible(c.seen);
+        ASSERT_EQ(rig.eyes->IsPlayerVisible(), c.seen);
+        PatrolTestShelter locker("Locker");
+        const int before = rig.positionChanges;
+
+        rig.hidePlayer->ShelterEnter(&locker);
+
+        EXPECT_EQ(rig.patrol->Interest().get() == &locker, c.followed);
+        EXPECT_EQ(rig.patrol->TargetPoint().get() == &locker, c.followed);
+        EXPECT_EQ(rig.positionChanges, before + (c.followed ? 1 : 0));
+        EXPECT_EQ(rig.log.Contains("Way point: Locker, is new: True"), c.followed);
+    }
+}
+
+TEST(PatrolRulesTest, BeyondTheSpotDistanceEachHideDrawsItsChanceFromTheSharedGenerator) {
+    PatrolRig rig;
+    rig.UseDifficulty(MainGame::Difficulty::Medium);
+    rig.PlacePlayer({0, 0, 9});
+    rig.stats->SetPermanentVisible(true);
+    rig.Step();
+    constexpr std::uint32_t kSeed = 12345;
+    constexpr int kHides = 24;
+    engine::Random::InitState(kSeed);
+    std::vector<bool> expected;
+    for (int i = 0; i < kHides; ++i) expected.push_back(engine::Random::Range(0, 100) < 50);
+    ASSERT_THAT(expected, testing::AllOf(testing::Contains(true), testing::Contains(false)));
+
+    PatrolTestShelter locker("Locker");
+    engine::Random::InitState(kSeed);
+    std::vector<bool> followed;
+    for (int i = 0; i < kHides; ++i) {
+        rig.log.Clear();
+        rig.hidePlayer->ShelterEnter(&locker);
+        followed.push_back(rig.log.Contains("Way point: Locker"));
+        rig.hidePlayer->ShelterExit();
+    }
+    EXPECT_EQ(rig.patrol->Interest().get(), &locker);
+    EXPECT_EQ(followed, expected);
+}
+
+// ---- Climbing and links.
+
+TEST(PatrolRulesTest, AClimbingPlayerIsFollowedToTheEndOfTheNearestLink) {
+    enum class Trigger { Recalculate, Noise };
+    struct Case {
+        const char* name;
+        std::vector<LinkEnds> links;
+        bool climbing;
+        Trigger trigger;
+        std::optional<Vector3> linkEnd;  // none: the rule does not apply
+    };
+    // The far link comes first: the nearest start wins, not the first.
+    const LinkEnds far{{-6, 0, 0}, {-6, 0, 8}};
+    const LinkEnds near{{3, 0, 0}, {3, 0, 8}};
+    const LinkEnds nearOffFloor{{3, 0, 0}, {30, 0, 0}};
+    const std::vector<Case> cases = {
+        {"chasing a climber", {far, near}, true, Trigger::Recalculate, Vector3{3, 0, 8}},
+        {"the nearest end is unreachable", {far, nearOffFloor}, true, Trigger::Recalculate, std::nullopt},
+        {"the player does not climb", {far, near}, false, Trigger::Recalculate, std::nullopt},
+        {"no links", {}, true, Trigger::Recalculate, std::nullopt},
+        {"a noise while the player climbs", {far, near}, true, Trigger::Noise, Vector3{3, 0, 8}},
+        {"a noise whose link end is unreachable", {far, nearOffFloor}, true, Trigger::Noise, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatrolRig rig("Zone", c.links);
+        rig.Climb(c.climbing);
+        rig.TargetPlayer();
+        rig.log.Clear();
+
+        // The noise is off the floor: only the climbing rule can make it a target.
+        if (c.trigger == Trigger::Noise) rig.Hear({0, 0, 30});
+        if (c.trigger == Trigger::Recalculate) rig.patrol->RecalculatePoint();
+
+        if (c.linkEnd) {
+            EXPECT_TRUE(rig.TargetIsFakeAt(*c.linkEnd)) << rig.TargetText();
+            EXPECT_EQ(rig.log.Contains("Point recalculated"), c.trigger == Trigger::Recalculate);
+        } else if (c.trigger == Trigger::Noise) {
+            EXPECT_EQ(rig.TargetText(), "Player") << "an unreachable noise is ignored";
+        } else {
+            EXPECT_THAT(rig.TargetText(), testing::AnyOf("SpotA", "SpotB"));
+        }
+    }
+}
+
+TEST(PatrolRulesTest, TheClimbingRuleNeedsThePlayerAsTheTarget) {
+    PatrolRig rig("Zone", {{{3, 0, 0}, {3, 0, 8}}});
+    rig.Climb(true);
+    rig.Hear({0, 0, 5});
+    ASSERT_TRUE(rig.TargetIsFakeAt({3, 0, 8}));
+
+    rig.patrol->RecalculatePoint();
+    EXPECT_THAT(rig.TargetText(), testing::AnyOf("SpotA", "SpotB"));
+}
+
+TEST(PatrolRulesTest, APlayerSeenWhenALinkStartsIsTargetedWhenItEnds) {
+    struct Case {
+        const char* name;
+        bool seenAtStart;
+        bool seenAtEnd;
+        bool targeted;
+    };
+    const std::vector<Case> cases = {
+        {"seen throughout", true, true, true},
+        {"seen at the start only", true, false, true},
+        {"seen at the end only", false, true, false},
+        {"never seen", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatrolRig rig("Zone", {{{3, 0, 0}, {3, 0, 8}}});
+        rig.Hear({0, 0, 5});
+        rig.stats->SetPermanentVisible(c.seenAtStart);
+        rig.body->OnLinkingStart.Invoke(*rig.links[0]);
+        rig.stats->SetPermanentVisible(c.seenAtEnd);
+
+        rig.body->OnLinkingEnd.Invoke();
+
+        EXPECT_EQ(rig.TargetText(), c.targeted ? "Player" : Patrol::FakeWayPointText);
+        EXPECT_EQ(rig.patrol->Interest(), nullptr);
+        // The sighting belongs to that one crossing.
+        rig.Hear({0, 0, 5});
+        rig.body->OnLinkingEnd.Invoke();
+        EXPECT_EQ(rig.TargetText(), Patrol::FakeWayPointText);
+    }
+}
+
+// ---- A player off the mesh.
+
+TEST(PatrolRulesTest, APlayerOffTheMeshSendsTheAntagonistToACrouchSpotNearby) {
+    struct Case {
+        const char* name;
+        AttentivenessType attentiveness;
+        bool headingForCrouch;
+        bool drawsCrouch;
+    };
+    const std::vector<Case> cases = {
+        {"low", AttentivenessType::Low, false, true},
+        {"low, already heading for a crouch spot", AttentivenessType::Low, true, false},
+        {"searching, already heading for one", AttentivenessType::Searching, true, true},
+        {"chasing, already heading for one", AttentivenessType::Chasing, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatrolRig rig("CrouchZone");
+        rig.PlacePlayer({0, 2, -10});
+        if (c.headingForCrouch) {
+            ASSERT_TRUE(rig.StepUntil([&] { return !rig.checkNavmesh->PlayerAtNavmesh(); }, 1));
+            ASSERT_EQ(rig.TargetText(), "Crouch");
+        }
+        rig.stats->SetAttentivenessType(c.attentiveness);
+        rig.log.Clear();
+
+        if (c.headingForCrouch) {
+            rig.checkNavmesh->OnPositionAtNavmeshChanged.Invoke();
+        } else {
+            ASSERT_TRUE(rig.StepUntil([&] { return !rig.checkNavmesh->PlayerAtNavmesh(); }, 1));
+        }
+
+        EXPECT_TRUE(rig.log.Contains("PlayerNavmeshChanged"));
+        EXPECT_EQ(rig.log.Contains("Set CrouchInterest"), c.drawsCrouch);
+        EXPECT_EQ(rig.TargetText(), "Crouch");
+        EXPECT_EQ(rig.patrol->Interest(), rig.patrol->TargetPoint());
+    }
+}
+
+TEST(PatrolRulesTest, WithoutACrouchSpotOnlyAChasedPlayerIsGivenUpForAPoint) {
+    PatrolRig rig;
+    rig.TargetPlayer();
+    rig.PlacePlayer({0, 2, -10});
+    ASSERT_TRUE(rig.StepUntil([&] { return !rig.checkNavmesh->PlayerAtNavmesh(); }, 1));
+    EXPECT_FALSE(rig.log.Contains("Set CrouchInterest"));
+    EXPECT_THAT(rig.TargetText(), testing::AnyOf("SpotA", "SpotB"));
+
+    rig.Hear({0, 0, 5});
+    rig.checkNavmesh->OnPositionAtNavmeshChanged.Invoke();
+    EXPECT_TRUE(rig.TargetIsFakeAt({0, 0, 5})) << "any other target stays";
+}
+
+TEST(PatrolRulesTest, MeshChangesAreIgnoredWhileDistractedOrWithThePlayerBackOnTheMesh) {
+    PatrolRig rig("CrouchZone");
+    rig.Hear({0, 0, 5});
+    rig.log.Clear();
+    rig.checkNavmesh->OnPositionAtNavmeshChanged.Invoke();
+    EXPECT_TRUE(rig.log.Contains("PlayerNavmeshChanged"));
+    EXPECT_TRUE(rig.TargetIsFakeAt({0, 0, 5})) << "the player is on the mesh";
+
+    rig.PlacePlayer({0, 2, -10});
+    rig.stats->SetAttentivenessType(AttentivenessType::Distract);
+    rig.log.Clear();
+    ASSERT_TRUE(rig.StepUntil([&] { return !rig.checkNavmesh->PlayerAtNavmesh(); }, 1));
+    EXPECT_FALSE(rig.log.Contains("PlayerNavmeshChanged"));
+    EXPECT_TRUE(rig.TargetIsFakeAt({0, 0, 5}));
+}
+
+// ---- Firecrackers.
+
+TEST(PatrolRulesTest, AFirecrackerDistractsTheAntagonistToWhereItWentOff) {
+    struct Case {
+        const char* name;
+        Vector3 explosion;
+        bool followed;
+    };
+    const std::vector<Case> cases = {
+        {"on the mesh", {2, 0, 6}, true},
+        {"just above the mesh", {2, 0.8f, 6}, true},
+        {"too far above the mesh", {2, 1.5f, 6}, false},
+        {"off the floor", {30, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatrolRig rig;
+        // The attentiveness level machine's part: an explosion makes the level Distract.
+        rig.petard->OnExploded.Subscribe([&rig](Vector3) {
+            rig.stats->SetAttentivenessType(AttentivenessType::Distract);
+            rig.stats->SetAttentiveness(rig.stats->Attentiveness());
+        });
+        rig.Hear({0, 0, 5});
+        const int before = rig.positionChanges;
+
+        rig.petard->ExplodeAtPoint(c.explosion);
+
+        EXPECT_TRUE(rig.TargetIsFakeAt(c.followed ? c.explosion : Vector3{0, 0, 5}));
+        EXPECT_EQ(rig.positionChanges, before + (c.followed ? 1 : 0));
+    }
+
+    PatrolRig rig;
+    rig.Hear({0, 0, 5});
+    rig.petard->ExplodeAtPoint({2, 0, 6});
+    rig.stats->SetAttentiveness(rig.stats->Attentiveness());
+    EXPECT_TRUE(rig.TargetIsFakeAt({0, 0, 5})) << "only a change to Distract counts";
+}
+
+TEST(PatrolRulesTest, ADistractedAntagonistPicksAPointNearTheLastExplosion) {
+    for (const auto& [explosion, spot] :
+         std::vector<std::pair<Vector3, std::string>>{{{8, 0, 2}, "SpotA"}, {{-8, 0, 2}, "SpotB"}}) {
+        SCOPED_TRACE(spot);
+        PatrolRig rig;
+        rig.petard->ExplodeAtPoint(explosion);
+        rig.stats->SetAttentivenessType(AttentivenessType::Distract);
+        rig.patrol->RecalculatePoint();
+        EXPECT_EQ(rig.TargetText(), spot);
+        EXPECT_EQ(rig.patrol->Interest(), rig.patrol->TargetPoint());
+    }
 }
 
 }  // namespace patrol_rules_test
