@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AntagonistTestWorld.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
@@ -168,35 +169,16 @@ protected:
 // each spot cooling down for 10 s once searched; Low sees, repaths beyond 15 and ends the repath within 6,
 // spots a hiding player within 3 and never beyond (Medium: half the time, Hard: always). The zone also
 // counts for distractions. CrouchZone adds the group C at (3, 0, -10) with one crouch spot "Crouch".
-class PatrolRig {
+class PatrolRig : public antagonist_test::World {
 public:
     static constexpr double kFrame = 0.02;
 
     explicit PatrolRig(const char* zoneTemplate = "Zone", const std::vector<LinkEnds>& links = {}) {
         using namespace MainGame;
         engine::Random::InitState(7);
-        engine::Physics::ApplySettings(engine::PhysicsSettings{});
-        engine::Physics::RegisterContent();
-        engine::Navigation::RegisterContent();
-        engine::RegisterAnimationContent();
-        RegisterGameStateContent();
-        RegisterDifficultyContent();
-        Interaction::RegisterInteractionContent();
-        Character::RegisterMovementContent();
-        AntagonistBrain::RegisterAntagonistContent();
+        antagonist_test::RegisterContent("patrol", true);
         engine::Content::RegisterComponent<PatrolTestCrouch>("PatrolTestCrouch");
-        engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/game/antagonist/content/patrol");
-
-        scenes.SetActiveScene(scenes.CreateScene("Farm"));
-        settings = std::make_shared<GameSettings>(
-            engine::Content::LoadAsset<Data::DifficultyData>("difficulty/Data"));
-        scenesData = std::make_shared<Data::Scenes::ScenesData>(
-            engine::SceneReference{"Menu"}, engine::SceneReference{"Farm"}, engine::SceneReference{"Boot"},
-            engine::SceneReference{"Pit"});
-        transfer = std::make_shared<Scenes::SceneTransfer>(scenesData);
-        state = std::make_shared<GameState>(settings, transfer, scenesData);
-        settings->ChangeDifficulty(Difficulty::Low);
-        state->Clear();
+        MakeGame(scenes, Difficulty::Low);
 
         engine::GameObject& floor = scenes.ActiveScene().CreateGameObject("Floor");
         floor.transform().SetPosition({0, -0.5f, 0});
@@ -205,21 +187,9 @@ public:
         floor.SetActive(true);
         engine::NavMesh::Bake(scenes.ActiveScene());
 
-        eyesData = engine::Content::LoadAsset<Data::Characters::AntagonistEyesData>("EyesData");
-        sceneStats = std::make_shared<AntagonistBrain::SceneAntagonistStats>(
-            std::make_shared<AntagonistBrain::SceneStatsData>(
-                std::vector<AntagonistBrain::SceneStatsData::Entry>{}),
-            transfer);
-        stats = std::make_shared<AntagonistBrain::AntagonistStats>(state, eyesData, sceneStats);
-
-        engine::GameObject& playerObject =
-            engine::Content::Instantiate(*engine::Content::LoadTemplate("Player"));
-        playerBody = playerObject.GetComponent<Character::PlayerBody>();
-        playerBody->SetMovementEnabled(false);
-        shake = &scenes.ActiveScene().CreateGameObject("Shake").AddComponent<Character::CameraShake>();
-        player = std::make_shared<Character::Player>(input,
-                                                     *playerObject.GetComponent<Character::PlayerBindings>(),
-                                                     hands, nullptr, *shake, sound, phrases);
+        MakeStats(state, transfer);
+        MakePlayer(scenes.ActiveScene(),
+                   [this](engine::GameObject&) { playerBody->SetMovementEnabled(false); });
         PlacePlayer({0, 0, -10});
 
         engine::GameObject& antagonist =
@@ -327,10 +297,7 @@ public:
         eyes->OnGetOutSight.Invoke();
         ASSERT_EQ(TargetText(), "Player");
     }
-    void UseDifficulty(MainGame::Difficulty difficulty) {
-        settings->ChangeDifficulty(difficulty);
-        state->Clear();
-    }
+    void UseDifficulty(MainGame::Difficulty difficulty) { NewGame(difficulty); }
     [[nodiscard]] bool TargetIsFakeAt(const Vector3& position) const {
         return patrol->TargetPoint().get() == &patrol->FakePoint() && patrol->Interest() == nullptr &&
                engine::Vector::Distance(patrol->FakePoint().Position(), position) < 1e-4f;
@@ -350,26 +317,6 @@ public:
     }
     [[nodiscard]] std::string TargetText() const { return patrol->WayPointText(patrol->TargetPoint().get()); }
     [[nodiscard]] EnemyState Current() const { return machine->CurrentStateType(); }
-
-    hush_test::TempDataFolder data;
-    engine::LogCapture log;
-    engine::Application app;
-    engine::SceneManager scenes{app};
-    std::shared_ptr<MainGame::GameSettings> settings;
-    std::shared_ptr<MainGame::Data::Scenes::ScenesData> scenesData;
-    std::shared_ptr<MainGame::Scenes::SceneTransfer> transfer;
-    std::shared_ptr<MainGame::GameState> state;
-    std::shared_ptr<const MainGame::Data::Characters::AntagonistEyesData> eyesData;
-    std::shared_ptr<MainGame::AntagonistBrain::SceneAntagonistStats> sceneStats;
-    std::shared_ptr<MainGame::AntagonistBrain::AntagonistStats> stats;
-
-    MainGame::Input::InputSystem input{nullptr, nullptr, nullptr};
-    MainGame::Character::EmptyHands hands;
-    MainGame::Character::SilentPlayer sound;
-    MainGame::Character::NoPickupPhrases phrases;
-    MainGame::Character::CameraShake* shake = nullptr;
-    MainGame::Character::PlayerBody* playerBody = nullptr;
-    std::shared_ptr<MainGame::Character::Player> player;
 
     MainGame::AntagonistBrain::AntagonistBindings* bindings = nullptr;
     MainGame::AntagonistBrain::AntagonistBody* body = nullptr;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "AntagonistTestWorld.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -71,7 +72,7 @@ protected:
 
 // The antagonist's parts over a game state that the caller owns, in the active scene. Sets the content
 // root to the senses content.
-class SensesParts {
+class SensesParts : public antagonist_test::WorldParts {
 public:
     static constexpr float EyesHeight = 1.7f;
     static constexpr float AgentOffset = 3;  // the movement's object, to the body's right
@@ -82,21 +83,12 @@ public:
         : state(std::move(state)), _scene(scene) {
         using namespace MainGame;
         Register();
-        eyesData = engine::Content::LoadAsset<Data::Characters::AntagonistEyesData>("EyesData");
-        sceneStats = std::make_shared<AntagonistBrain::SceneAntagonistStats>(
-            std::make_shared<AntagonistBrain::SceneStatsData>(std::move(sceneRecords)), std::move(transfer));
-        stats = std::make_shared<AntagonistBrain::AntagonistStats>(this->state, eyesData, sceneStats);
-
-        engine::GameObject& playerObject =
-            engine::Content::Instantiate(*engine::Content::LoadTemplate("Player"));
-        playerBindings = playerObject.GetComponent<Character::PlayerBindings>();
-        playerBody = playerBindings->Body();
-        // No walking and no gravity, but still a capsule in the world.
-        playerBody->SetMovementEnabled(false);
-        playerObject.GetComponent<engine::CharacterMover>()->SetEnabled(true);
-        shake = &scene.CreateGameObject("Shake").AddComponent<Character::CameraShake>();
-        player = std::make_shared<Character::Player>(input, *playerBindings, hands, nullptr, *shake, sound,
-                                                     phrases);
+        MakeStats(this->state, std::move(transfer), std::move(sceneRecords));
+        MakePlayer(scene, [this](engine::GameObject& playerObject) {
+            // No walking and no gravity, but still a capsule in the world.
+            playerBody->SetMovementEnabled(false);
+            playerObject.GetComponent<engine::CharacterMover>()->SetEnabled(true);
+        });
 
         engine::GameObject& antagonistObject =
             engine::Content::Instantiate(*engine::Content::LoadTemplate("Antagonist"));
@@ -110,17 +102,7 @@ public:
     SensesParts(const SensesParts&) = delete;
     SensesParts& operator=(const SensesParts&) = delete;
 
-    static void Register() {
-        using namespace MainGame;
-        engine::Physics::ApplySettings(engine::PhysicsSettings{});  // the game's layer names
-        engine::Physics::RegisterContent();
-        engine::Navigation::RegisterContent();
-        RegisterGameStateContent();
-        RegisterDifficultyContent();
-        Character::RegisterMovementContent();
-        AntagonistBrain::RegisterAntagonistContent();
-        engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/game/antagonist/content/senses");
-    }
+    static void Register() { antagonist_test::RegisterContent("senses", false); }
 
     // A level whose multipliers are these and which never ends by itself.
     void SetLevel(float hear, float look, float sightSpeed) {
@@ -161,18 +143,6 @@ public:
     }
 
     std::shared_ptr<MainGame::GameState> state;
-    std::shared_ptr<const MainGame::Data::Characters::AntagonistEyesData> eyesData;
-    std::shared_ptr<MainGame::AntagonistBrain::SceneAntagonistStats> sceneStats;
-    std::shared_ptr<MainGame::AntagonistBrain::AntagonistStats> stats;
-
-    MainGame::Input::InputSystem input{nullptr, nullptr, nullptr};
-    MainGame::Character::EmptyHands hands;
-    MainGame::Character::SilentPlayer sound;
-    MainGame::Character::NoPickupPhrases phrases;
-    MainGame::Character::CameraShake* shake = nullptr;
-    MainGame::Character::PlayerBindings* playerBindings = nullptr;
-    MainGame::Character::PlayerBody* playerBody = nullptr;
-    std::shared_ptr<MainGame::Character::Player> player;
 
     MainGame::AntagonistBrain::AntagonistBindings* antagonist = nullptr;
     MainGame::AntagonistBrain::AntagonistBody* body = nullptr;
@@ -182,30 +152,11 @@ private:
 };
 
 // A game state in the active scene "Farm" over the senses difficulties, starting on Low.
-struct SensesGame {
+struct SensesGame : antagonist_test::GameChain {
     explicit SensesGame(engine::SceneManager& scenes) {
-        using namespace MainGame;
         SensesParts::Register();
-        scenes.SetActiveScene(scenes.CreateScene("Farm"));
-        settings = std::make_shared<GameSettings>(
-            engine::Content::LoadAsset<Data::DifficultyData>("difficulty/Data"));
-        scenesData = std::make_shared<Data::Scenes::ScenesData>(
-            engine::SceneReference{"Menu"}, engine::SceneReference{"Farm"}, engine::SceneReference{"Boot"},
-            engine::SceneReference{"Pit"});
-        transfer = std::make_shared<Scenes::SceneTransfer>(scenesData);
-        state = std::make_shared<GameState>(settings, transfer, scenesData);
-        NewGame(Difficulty::Low);
+        MakeGame(scenes, MainGame::Difficulty::Low);
     }
-
-    void NewGame(MainGame::Difficulty difficulty) {
-        settings->ChangeDifficulty(difficulty);
-        state->Clear();
-    }
-
-    std::shared_ptr<MainGame::GameSettings> settings;
-    std::shared_ptr<MainGame::Data::Scenes::ScenesData> scenesData;
-    std::shared_ptr<MainGame::Scenes::SceneTransfer> transfer;
-    std::shared_ptr<MainGame::GameState> state;
 };
 
 // The parts in a world of their own. The eyes, once made, are late-ticked every frame.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "AntagonistTestWorld.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
@@ -172,52 +173,23 @@ protected:
 // real player (with a kinematic body, so the catch area sees it) and the antagonist's template at the
 // origin: its catch area a trigger box 6 wide and 4 high, its catch rays from 1.4 (ray 1) and 0.5 (ray 2)
 // against "Default".
-class MachineRig {
+class MachineRig : public antagonist_test::World {
 public:
     static constexpr double kFrame = 0.02;
 
     MachineRig() {
         using namespace MainGame;
-        engine::Physics::ApplySettings(engine::PhysicsSettings{});
-        engine::Physics::RegisterContent();
-        engine::Navigation::RegisterContent();
-        engine::RegisterAnimationContent();
-        RegisterGameStateContent();
-        RegisterDifficultyContent();
-        Interaction::RegisterInteractionContent();
-        Character::RegisterMovementContent();
-        AntagonistBrain::RegisterAntagonistContent();
-        engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/game/antagonist/content/machine");
-
-        scenes.SetActiveScene(scenes.CreateScene("Farm"));
-        settings = std::make_shared<GameSettings>(
-            engine::Content::LoadAsset<Data::DifficultyData>("difficulty/Data"));
-        scenesData = std::make_shared<Data::Scenes::ScenesData>(
-            engine::SceneReference{"Menu"}, engine::SceneReference{"Farm"}, engine::SceneReference{"Boot"},
-            engine::SceneReference{"Pit"});
-        transfer = std::make_shared<Scenes::SceneTransfer>(scenesData);
-        state = std::make_shared<GameState>(settings, transfer, scenesData);
-        NewGame(Difficulty::Low);
+        antagonist_test::RegisterContent("machine", true);
+        MakeGame(scenes, Difficulty::Low);
 
         Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
         engine::NavMesh::Bake(scenes.ActiveScene());
 
-        eyesData = engine::Content::LoadAsset<Data::Characters::AntagonistEyesData>("EyesData");
-        sceneStats = std::make_shared<AntagonistBrain::SceneAntagonistStats>(
-            std::make_shared<AntagonistBrain::SceneStatsData>(
-                std::vector<AntagonistBrain::SceneStatsData::Entry>{}),
-            transfer);
-        stats = std::make_shared<AntagonistBrain::AntagonistStats>(state, eyesData, sceneStats);
-
-        engine::GameObject& playerObject =
-            engine::Content::Instantiate(*engine::Content::LoadTemplate("Player"));
-        playerBody = playerObject.GetComponent<Character::PlayerBody>();
-        climbing = playerObject.GetComponent<Character::CharacterClimbing>();
-        scenes.ActiveScene().CreateGameObject("Driver").AddComponent<StandingDriver>().body = playerBody;
-        shake = &scenes.ActiveScene().CreateGameObject("Shake").AddComponent<Character::CameraShake>();
-        player = std::make_shared<Character::Player>(input,
-                                                     *playerObject.GetComponent<Character::PlayerBindings>(),
-                                                     hands, nullptr, *shake, sound, phrases);
+        MakeStats(state, transfer);
+        MakePlayer(scenes.ActiveScene(), [this](engine::GameObject& playerObject) {
+            climbing = playerObject.GetComponent<Character::CharacterClimbing>();
+            scenes.ActiveScene().CreateGameObject("Driver").AddComponent<StandingDriver>().body = playerBody;
+        });
 
         engine::GameObject& antagonist =
             engine::Content::Instantiate(*engine::Content::LoadTemplate("Antagonist"));
@@ -240,10 +212,6 @@ public:
     static constexpr Vector3 Inside{2, 0, 0};  // in the catch area
     static constexpr Vector3 Outside{10, 0, 0};
 
-    void NewGame(MainGame::Difficulty difficulty) {
-        settings->ChangeDifficulty(difficulty);
-        state->Clear();
-    }
     // Puts the feet there and lets the body settle.
     void PlacePlayer(const Vector3& feet) {
         player->SetPosition(feet);
@@ -305,26 +273,7 @@ public:
     }
     [[nodiscard]] ProbeState& Current() const { return dynamic_cast<ProbeState&>(*machine->CurrentState()); }
 
-    hush_test::TempDataFolder data;
-    engine::LogCapture log;
-    engine::Application app;
-    engine::SceneManager scenes{app};
-    std::shared_ptr<MainGame::GameSettings> settings;
-    std::shared_ptr<MainGame::Data::Scenes::ScenesData> scenesData;
-    std::shared_ptr<MainGame::Scenes::SceneTransfer> transfer;
-    std::shared_ptr<MainGame::GameState> state;
-    std::shared_ptr<const MainGame::Data::Characters::AntagonistEyesData> eyesData;
-    std::shared_ptr<MainGame::AntagonistBrain::SceneAntagonistStats> sceneStats;
-    std::shared_ptr<MainGame::AntagonistBrain::AntagonistStats> stats;
-
-    MainGame::Input::InputSystem input{nullptr, nullptr, nullptr};
-    MainGame::Character::EmptyHands hands;
-    MainGame::Character::SilentPlayer sound;
-    MainGame::Character::NoPickupPhrases phrases;
-    MainGame::Character::CameraShake* shake = nullptr;
-    MainGame::Character::PlayerBody* playerBody = nullptr;
     MainGame::Character::CharacterClimbing* climbing = nullptr;
-    std::shared_ptr<MainGame::Character::Player> player;
 
     AntagonistBody* body = nullptr;
     AgentAnimator* animator = nullptr;
