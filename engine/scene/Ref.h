@@ -5,6 +5,8 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/core/Exception.h"
@@ -64,5 +66,13 @@ private:
     std::shared_ptr<const ObjectLife> _life;
     T* _object = nullptr;
 };
+
+// The object an editor field refers to. A field left unset (or pointing at a destroyed object) is a content
+// fault: InvalidOperationException "<owner>: <field> is not set".
+template <class T>
+T& Required(const Ref<T>& ref, std::string_view owner, std::string_view field) {
+    if (T* object = ref.Get()) return *object;
+    throw InvalidOperationException(std::string(owner) + ": " + std::string(field) + " is not set");
+}
 
 }  // namespace engine

@@ -11,9 +11,8 @@ namespace MainGame::AntagonistBrain {
 namespace {
 
 template <class T>
-T& Bound(const engine::Ref<T>& ref, const char* field) {
-    if (T* object = ref.Get()) return *object;
-    throw engine::InvalidOperationException(std::string("AntagonistBindings: ") + field + " is not set");
+T& Bound(const engine::Ref<T>& ref, std::string_view field) {
+    return engine::Required(ref, "AntagonistBindings", field);
 }
 
 }  // namespace

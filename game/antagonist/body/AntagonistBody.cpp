@@ -23,9 +23,8 @@ namespace {
 constexpr float ShortestRay = 1e-5f;
 
 template <class T>
-T& Required(const engine::Ref<T>& ref, const char* field) {
-    if (T* object = ref.Get()) return *object;
-    throw engine::InvalidOperationException(std::string("AntagonistBody: ") + field + " is not set");
+T& Required(const engine::Ref<T>& ref, std::string_view field) {
+    return engine::Required(ref, "AntagonistBody", field);
 }
 
 std::optional<engine::RaycastHit> CatchRay(const engine::Transform& from, const engine::Vector3& catchPoint,
