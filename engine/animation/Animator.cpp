@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/animation/Timeline.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Exception.h"
@@ -1065,6 +1066,7 @@ void Animator::SetRigWeight(float weight) {
 void RegisterAnimationContent() {
     Content::RegisterComponent<Animator>("Animator");
     Content::RegisterAsset<AnimatorController>("AnimatorController");
+    RegisterTimelineContent();
 }
 
 }  // namespace engine

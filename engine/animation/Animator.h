@@ -210,7 +210,7 @@ private:
 };
 
 // Registers the component "Animator" and the asset "AnimatorController" with the content registry
-// (engine/content/Content.h).
+// (engine/content/Content.h), and the timeline types (RegisterTimelineContent, Timeline.h).
 void RegisterAnimationContent();
 
 }  // namespace engine

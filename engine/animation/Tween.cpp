@@ -42,6 +42,9 @@ inline Vector3 Interpolate(const Vector3& a, const Vector3& b, float t) {
 inline Quaternion Interpolate(const Quaternion& a, const Quaternion& b, float t) {
     return Rotation::Normalize(glm::slerp(a, b, t));
 }
+inline Color Interpolate(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
 inline float DistanceOf(float a, float b) {
     return std::abs(b - a);
 }
@@ -50,6 +53,9 @@ inline float DistanceOf(const Vector3& a, const Vector3& b) {
 }
 inline float DistanceOf(const Quaternion& a, const Quaternion& b) {
     return Rotation::Angle(a, b);
+}
+inline float DistanceOf(const Color& a, const Color& b) {
+    return glm::length(Vector4(b.r - a.r, b.g - a.g, b.b - a.b, b.a - a.a));
 }
 
 template <class T>
@@ -63,6 +69,22 @@ struct Channel final : ValueChannel {
     }
     void Apply(float eased) override { set(Interpolate(start, end, eased)); }
     [[nodiscard]] float Distance() const override { return DistanceOf(start, end); }
+};
+
+// Euler angles turned per axis by the shortest difference from the start, fixed when the tween starts.
+struct FastEulerChannel final : ValueChannel {
+    std::function<Vector3()> get;
+    std::function<void(const Vector3&)> set;
+    Vector3 start{};
+    Vector3 end{};
+    Vector3 delta{};
+    void Capture() override {
+        start = get();
+        delta = {Mathf::DeltaAngle(start.x, end.x), Mathf::DeltaAngle(start.y, end.y),
+                 Mathf::DeltaAngle(start.z, end.z)};
+    }
+    void Apply(float eased) override { set(start + delta * eased); }
+    [[nodiscard]] float Distance() const override { return Vector::Magnitude(delta); }
 };
 
 struct TweenCore {
@@ -485,6 +507,22 @@ std::shared_ptr<TweenCore> TransformTween(Transform& target, const T& end, float
     return core;
 }
 
+template <class Get, class Set>
+std::shared_ptr<TweenCore> FastEulerTween(Transform& target, const Vector3& end, float duration, Get get,
+                                          Set set) {
+    Ref<Transform> ref(target);
+    auto channel = std::make_unique<FastEulerChannel>();
+    channel->get = [ref, get]() { return get(*ref); };
+    channel->set = [ref, set](const Vector3& v) { set(*ref, v); };
+    channel->end = end;
+    auto core = std::make_shared<TweenCore>();
+    core->value = std::move(channel);
+    core->duration = Sanitize(duration);
+    core->ownerLife = target.Life();
+    core->targetId = static_cast<const Object*>(&target);
+    return core;
+}
+
 }  // namespace
 }  // namespace detail
 
@@ -513,6 +551,11 @@ Tween Tween::To(std::function<Quaternion()> getter, std::function<void(const Qua
                 const Quaternion& endValue, float duration) {
     return Make(detail::MakeValue<Quaternion>(std::move(getter), std::move(setter), Rotation::identity,
                                               endValue, duration));
+}
+
+Tween Tween::To(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& end,
+                float duration) {
+    return Make(detail::MakeValue<Color>(std::move(getter), std::move(setter), Color{}, end, duration));
 }
 
 Tween Tween::Virtual(float from, float to, float duration, std::function<void(float)> onVirtualUpdate) {
@@ -557,6 +600,18 @@ Tween Tween::LocalRotate(Transform& target, const Quaternion& endValue, float du
 
 Tween Tween::LocalRotate(Transform& target, const Vector3& endEulerAngles, float duration) {
     return LocalRotate(target, Rotation::Euler(endEulerAngles), duration);
+}
+
+Tween Tween::RotateFast(Transform& target, const Vector3& endEuler, float duration) {
+    return Make(detail::FastEulerTween(
+        target, endEuler, duration, [](Transform& t) { return t.eulerAngles(); },
+        [](Transform& t, const Vector3& v) { t.SetEulerAngles(v); }));
+}
+
+Tween Tween::LocalRotateFast(Transform& target, const Vector3& endEuler, float duration) {
+    return Make(detail::FastEulerTween(
+        target, endEuler, duration, [](Transform& t) { return t.localEulerAngles(); },
+        [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); }));
 }
 
 Tween Tween::Sequence() {

@@ -4,6 +4,7 @@
 //   engine::Tween::LocalMove(door, openPosition, 0.5f).SetEase(engine::Ease::InOutSine);
 //   engine::Tween::To([&] { return glow; }, [&](float v) { glow = v; }, 1.0f, 0.3f).SetTarget(*this);
 //   co_await engine::Tween::LocalRotate(lid, Vector3(0, 90, 0), 0.4f).AwaitCompletion(token);
+//   engine::Tween::To([&] { return image.color(); }, [&](const Color& c) { image.SetColor(c); }, red, 0.2f);
 //
 //   engine::Tween seq = engine::Tween::Sequence();
 //   seq.Append(engine::Tween::Move(cart, a, 1.0f))
@@ -73,6 +74,9 @@ public:
     // Rotations take the shortest path.
     static Tween To(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
                     const Quaternion& endValue, float duration);
+    // Each channel, alpha included, in a straight line.
+    static Tween To(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& end,
+                    float duration);
     // A value of its own, from `from` to `to`, handed to `onVirtualUpdate` on every update.
     static Tween Virtual(float from, float to, float duration, std::function<void(float)> onVirtualUpdate);
     static Tween Virtual(const Vector3& from, const Vector3& to, float duration,
@@ -86,6 +90,12 @@ public:
     static Tween LocalRotate(Transform& target, const Quaternion& endValue, float duration);
     // To the local rotation of these Euler angles (degrees), the shortest way.
     static Tween LocalRotate(Transform& target, const Vector3& endEulerAngles, float duration);
+    // "Fast" Euler rotations: from the Euler angles at the start (0..360 each), every axis turns by its own
+    // shortest difference to `endEuler` (never more than 180 degrees), so the path is never the long way
+    // round on any axis, though it need not be the shortest arc between the two rotations. Speed-based:
+    // degrees per second along the length of the per-axis difference.
+    static Tween RotateFast(Transform& target, const Vector3& endEuler, float duration);  // world rotation
+    static Tween LocalRotateFast(Transform& target, const Vector3& endEuler, float duration);
 
     // An empty sequence; fill it with Append, Join, AppendInterval and AppendCallback.
     static Tween Sequence();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/detail/AudioSystem.h"
 #include "engine/content/Content.h"
@@ -17,6 +18,11 @@ void Audio::RegisterContent() {
 
 void AudioListener::SetPause(bool pause) {
     audio_detail::AudioSystem::Of(Application::Current()).SetListenerPaused(pause);
+}
+
+double AudioSettings::dspTime() {
+    Application* app = Application::TryCurrent();
+    return app ? app->GetClock().unscaledTime : 0.0;
 }
 
 bool AudioListener::pause() {

@@ -1,6 +1,6 @@
 #pragma once
 // The audio layer: clips (AudioClip.h), sources and the listener pause (AudioSource.h), mixers with
-// snapshots (AudioMixer.h) and the record tests read (AudioEvents.h).
+// snapshots (AudioMixer.h), the audio clock (AudioSettings.h) and the record tests read (AudioEvents.h).
 
 namespace engine {
 

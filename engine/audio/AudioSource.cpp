@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioEvents.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/audio/detail/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -84,12 +85,34 @@ void AudioSource::Attach() {
 
 void AudioSource::Play() {
     if (!_clip || !CanStart("Play")) return;
+    StartMain(-std::numeric_limits<double>::infinity());
+}
+
+void AudioSource::PlayScheduled(double dspTime) {
+    if (!_clip || !CanStart("PlayScheduled")) return;
+    // A moment that is not ahead (NaN included) is now.
+    StartMain(dspTime > AudioSettings::dspTime() ? dspTime : -std::numeric_limits<double>::infinity());
+}
+
+// Replaces the main voice by one of the clip, begun now (`beginAt` in the past) or pending until `beginAt`.
+void AudioSource::StartMain(double beginAt) {
     std::erase_if(_voices, [](const Voice& v) { return !v.oneShot; });
     const double start = std::min<double>(_startPosition, _clip->length());
     _startPosition = 0;
-    _voices.push_back(Voice{_clip, start, 1, FrameNow(), false, false});
-    AudioEvents::Record(AudioEvent{
-        AudioEvent::Kind::Play, FrameNow(), this, name(), _clip->name(), volume(), nullptr, {}, 0});
+    Voice voice{_clip, start, 1, FrameNow(), false, false};
+    voice.beginAt = beginAt;
+    voice.begun = beginAt == -std::numeric_limits<double>::infinity();
+    _voices.push_back(std::move(voice));
+    if (_voices.back().begun) RecordPlay(*_clip);
+}
+
+void AudioSource::SetScheduledEndTime(double dspTime) {
+    if (Voice* voice = MainVoice(); voice && !std::isnan(dspTime)) voice->endAt = dspTime;
+}
+
+void AudioSource::RecordPlay(const AudioClip& clip) {
+    AudioEvents::Record(
+        AudioEvent{AudioEvent::Kind::Play, FrameNow(), this, name(), clip.name(), volume(), nullptr, {}, 0});
 }
 
 void AudioSource::Stop() {
@@ -167,15 +190,25 @@ void AudioSource::OnDisable() {
     if (_system) _system->RemoveSource(*this);
 }
 
-// Moves every voice on by `seconds` × pitch. Voices started in `frame` wait for the next one; finished
-// non-looping voices are dropped.
-void AudioSource::Advance(double seconds, std::int64_t frame, bool listenerPaused) {
+// Moves every voice on by `seconds` × pitch; `now` is the audio clock at the end of this frame. Voices
+// started in `frame` wait for the next one; a scheduled voice begins once `now` has reached its moment and
+// plays only the part of the frame after it; voices that are finished, or whose scheduled end has come, are
+// dropped.
+void AudioSource::Advance(double seconds, double now, std::int64_t frame, bool listenerPaused) {
     if (_voices.empty() || (listenerPaused && !_ignoreListenerPause)) return;
-    const double step = std::isfinite(_pitch) && _pitch > 0 ? seconds * _pitch : 0.0;
+    const double rate = std::isfinite(_pitch) && _pitch > 0 ? _pitch : 0.0;
     std::erase_if(_voices, [&](Voice& voice) {
         if (voice.paused || voice.startFrame >= frame) return false;
+        if (voice.endAt <= now) return true;
+        if (voice.beginAt > now) return false;
+        double played = seconds;
+        if (!voice.begun) {
+            voice.begun = true;
+            played = std::min(seconds, now - voice.beginAt);
+            RecordPlay(*voice.clip);  // even when it is over within this frame
+        }
         const double length = voice.clip->length();
-        voice.position += step;
+        voice.position += played * rate;
         if (voice.position < length) return false;
         if (!voice.oneShot && _loop) {
             voice.position = length > 0 ? std::fmod(voice.position, length) : 0.0;

@@ -8,13 +8,18 @@
 // wraps. The listener-wide pause (AudioListener::SetPause) freezes every source that does not ignore it.
 // Reverse playback is not modelled: a pitch at or below 0 holds the voices where they are.
 //
-// Only an enabled source on an active object plays: Play and PlayOneShot on any other source are refused
-// with a warning, and a source that stops being active and enabled stops all its voices.
+// Scheduled playback counts on the audio clock (AudioSettings::dspTime): PlayScheduled starts the main voice
+// at a moment of that clock, SetScheduledEndTime ends it at one, each exact to the clock rather than to the
+// frame (a voice due inside a frame has played that frame's rest by its end).
+//
+// Only an enabled source on an active object plays: Play, PlayScheduled and PlayOneShot on any other source
+// are refused with a warning, and a source that stops being active and enabled stops all its voices.
 //
 // Content ("type": "AudioSource"): "_clip" (an AudioClip asset), "_volume" (0..1), "_pitch", "_loop",
 // "_ignoreListenerPause", "_outputMixer" (an AudioMixer asset) and "_outputGroup" (a group's name).
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +76,14 @@ public:
     // Starts the clip from the beginning (or from a position set while stopped), replacing the main voice.
     // Nothing happens without a clip.
     void Play();
+    // Play, but the main voice begins at `dspTime` on the audio clock; a moment that has come already plays
+    // at once, as Play. Until it begins the voice counts as playing (isPlaying) and stands at its start;
+    // the Play event is recorded when it begins.
+    void PlayScheduled(double dspTime);
+    // Ends the main voice, playing or scheduled, when the audio clock reaches `dspTime` (one that has
+    // come already ends it with the next frame); a later Play or PlayScheduled starts a voice without an
+    // end. Nothing without a main voice.
+    void SetScheduledEndTime(double dspTime);
     // Ends every voice.
     void Stop();
     // Freezes the voices playing now (keeping their positions); UnPause lets them go on.
@@ -100,11 +113,16 @@ private:
         std::int64_t startFrame = 0;
         bool oneShot = false;
         bool paused = false;
+        double beginAt = -std::numeric_limits<double>::infinity();  // audio clock; later: scheduled
+        double endAt = std::numeric_limits<double>::infinity();
+        bool begun = true;
     };
 
     [[nodiscard]] bool CanStart(const char* what);
     void Attach();
-    void Advance(double seconds, std::int64_t frame, bool listenerPaused);
+    void StartMain(double beginAt);
+    void RecordPlay(const AudioClip& clip);
+    void Advance(double seconds, double now, std::int64_t frame, bool listenerPaused);
     [[nodiscard]] Voice* MainVoice();
     [[nodiscard]] const Voice* MainVoice() const;
 

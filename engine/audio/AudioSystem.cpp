@@ -81,7 +81,8 @@ void AudioSystem::RemoveMixer(const AudioMixer& mixer) {
 void AudioSystem::Advance() {
     const Clock& clock = _app->GetClock();
     const double seconds = clock.unscaledDeltaTime;
-    for (AudioSource* source : _sources) source->Advance(seconds, clock.frameCount, _listenerPaused);
+    for (AudioSource* source : _sources)
+        source->Advance(seconds, clock.unscaledTime, clock.frameCount, _listenerPaused);
     // Nothing here runs game code, so the lists cannot change underneath.
     std::erase_if(_mixers, [seconds](const AudioMixer* mixer) {
         if (mixer->AdvanceTransition(seconds)) return false;

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
@@ -93,6 +94,8 @@ void RegisterRenderContent() {
     Content::RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     Content::RegisterComponent<ParticleSystem>("ParticleSystem");
     Content::RegisterAsset<Material>("Material");
+    Content::RegisterComponent<VirtualCamera>("VirtualCamera");
+    Content::RegisterComponent<CameraBrain>("CameraBrain");
 }
 
 }  // namespace engine

@@ -66,9 +66,9 @@ private:
     std::optional<float> _aspect;
 };
 
-// Registers the components "Camera", "LensFlare", "LightBeam", "MeshRenderer", "SkinnedMeshRenderer" and
-// "ParticleSystem" and the asset "Material" with the content registry (engine/content/Content.h). Safe to
-// call more than once.
+// Registers the components "Camera", "LensFlare", "LightBeam", "MeshRenderer", "SkinnedMeshRenderer",
+// "ParticleSystem", "VirtualCamera" and "CameraBrain" and the asset "Material" with the content registry
+// (engine/content/Content.h). Safe to call more than once.
 void RegisterRenderContent();
 
 }  // namespace engine

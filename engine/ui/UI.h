@@ -1,10 +1,14 @@
 #pragma once
 // The user-interface widgets: components on scene objects, driven by the input layer or by tests.
+//   CanvasGroup.h    opacity and input of a branch of the tree
+//   Graphic.h        Graphic, Image, Text
+//   Dropdown.h, Slider.h, Toggle.h (and ToggleGroup)
+//   PointerInput.h   pointer hit test and clicks
 
 namespace engine::UI {
 
-// Registers "Slider" and "Toggle" with the content registry (engine/content/Content.h). Safe to call more
-// than once.
+// Registers "CanvasGroup", "Image", "Text", "Dropdown", "Slider", "Toggle" and "ToggleGroup" with the content
+// registry (engine/content/Content.h). Safe to call more than once.
 void RegisterContent();
 
 }  // namespace engine::UI

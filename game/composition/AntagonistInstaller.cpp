@@ -6,6 +6,7 @@
 #include "game/antagonist/Antagonist.h"
 #include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
+#include "game/antagonist/AntagonistSound.h"
 #include "game/antagonist/animation/AgentAnimator.h"
 #include "game/antagonist/body/AgentGrab.h"
 #include "game/antagonist/body/AntagonistBindings.h"
@@ -89,7 +90,10 @@ void AntagonistInstaller::InstallBindings() {
         return std::make_shared<Antagonist>(Given(bindings), std::move(machine));
     });
 
-    // The antagonist's voice and steps come with its sound.
+    // For now only its steps; the voice comes with it.
+    Bind<AntagonistSound>().AsSingle().NonLazy().FromFactory([bindings](Resolver&) {
+        return std::make_shared<AntagonistSound>(&bindings->StepSource(), &bindings->SurfaceManager());
+    });
     Bind<SceneAntagonistStats>().AsSingle().FromFactory([](Resolver& r) {
         auto data = r.Resolve<SceneStatsData>();
         auto transfer = r.Resolve<Scenes::SceneTransfer>();

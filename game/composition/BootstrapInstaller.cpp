@@ -26,6 +26,7 @@
 #include "game/game_state/graphics/ChangeGraphics.h"
 #include "game/game_state/graphics/ChangeGraphicsQuality.h"
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
+#include "game/game_state/save/CompleteGameSerializer.h"
 #include "game/game_state/save/CrossSceneProgress.h"
 #include "game/game_state/save/GameProgress.h"
 #include "game/game_state/save/InteractionsDataSet.h"
@@ -46,7 +47,7 @@
 #include "game/player/InputSystem.h"
 #include "game/player/PickupPhrasesConfig.h"
 #include "game/player/PickupPhrasesSerializer.h"
-#include "game/presentation/SoundsPlayer.h"
+#include "game/presentation/audio/SoundsPlayer.h"
 #include "game/puzzles/BoomboxModel.h"
 #include "game/puzzles/PipesMiniGameConfig.h"
 #include "game/puzzles/PipesMiniGameModel.h"
@@ -163,6 +164,10 @@ void BootstrapInstaller::BindSerializers() {
             return std::make_shared<ActiveCrossSceneInteractables>(interactions);
         });
     Bind<TransportableTracking>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle();
+    Bind<CompleteGameSerializer>().WithInterfaces<ISerializer, IDisposable>().AsSingle().FromFactory(
+        [](Resolver& r) {
+            return std::make_shared<CompleteGameSerializer>(r.Resolve<GeneralSerializationData>());
+        });
     auto hintsData = _data._hintsData;
     Bind<HintsSerializer>().AsSingle().FromFactory([hintsData](Resolver& r) {
         auto interactions = r.Resolve<ActiveCrossSceneInteractables>();

@@ -5,6 +5,7 @@
 #include "engine/core/Exception.h"
 #include "engine/di/Lifecycle.h"
 #include "game/antagonist/Antagonist.h"
+#include "game/antagonist/AntagonistAbilities.h"
 #include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/KillPlayer.h"
@@ -37,6 +38,7 @@
 #include "game/game_state/OpenNotes.h"
 #include "game/game_state/Pause.h"
 #include "game/game_state/Plot.h"
+#include "game/game_state/cutscenes/Travel.h"
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/game_state/data/CameraSettings.h"
 #include "game/game_state/data/FinalSettings.h"
@@ -54,7 +56,8 @@
 #include "game/player/PlayerInput.h"
 #include "game/player/TransformRotation.h"
 #include "game/player/gadgets/DropPetard.h"
-#include "game/presentation/CatchCutsceneManager.h"
+#include "game/presentation/cutscenes/AntagonistContinuousChanger.h"
+#include "game/presentation/cutscenes/CatchCutsceneManager.h"
 #include "game/save/GeneralSerializationData.h"
 
 namespace CompositeRoot {
@@ -75,7 +78,9 @@ void CharactersInstaller::Describe(engine::Fields<CharactersInstaller>& f) {
         .Asset("_antagonistEyesData", &CharactersInstaller::_antagonistEyesData)
         .Asset("_antagonistBindings", &CharactersInstaller::_antagonistBindings)
         .Ref("_startPatrolZone", &CharactersInstaller::_startPatrolZone)
-        .Ref("_patrolZones", &CharactersInstaller::_patrolZones);
+        .Ref("_patrolZones", &CharactersInstaller::_patrolZones)
+        .Ref("_lookAtCutscene", &CharactersInstaller::_lookAtCutscene)
+        .Field("_abductionCutscenes", &CharactersInstaller::_abductionCutscenes);
 }
 
 void CharactersInstaller::InstallBindings() {
@@ -85,6 +90,7 @@ void CharactersInstaller::InstallBindings() {
     BindAntagonist();
     BindInput();
     BindHidePlayer();
+    BindContinious();
     BindGameEnders();
     BindVisualization();
     BindGameStats();
@@ -199,7 +205,7 @@ void CharactersInstaller::BindAntagonist() {
             return std::make_shared<ChangeAntagonistSpeed>(bindings->Body(), std::move(stats),
                                                            std::move(chase), std::move(finalSettings));
         });
-    // The proximity indicator and the abilities come with their Parts.
+    // The proximity indicator comes with its Part.
     Bind<PathTeleport>().WithInterfaces<ITickable, IDisposable>().AsSingle().NonLazy().FromFactory(
         [bindings, scene](Resolver& r) {
             auto config = r.Resolve<PathTeleportConfig>();
@@ -207,6 +213,7 @@ void CharactersInstaller::BindAntagonist() {
             return std::make_shared<PathTeleport>(std::move(config), bindings->Body(), std::move(machine),
                                                   PathTeleport::LinksPositionsOf(*scene));
         });
+    Bind<AntagonistAbilities>().AsSingle().NonLazy();
 }
 
 void CharactersInstaller::BindInput() {
@@ -240,8 +247,43 @@ void CharactersInstaller::BindHidePlayer() {
     });
 }
 
+// Without an antagonist the location has nothing to switch.
+void CharactersInstaller::BindContinious() {
+    if (!_antagonistBindings) return;
+    Bind<Presentation::AntagonistContinuousChanger>()
+        .WithInterfaces<IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([](Resolver& r) {
+            auto antagonist = r.Resolve<AntagonistBrain::Antagonist>();
+            auto continuous = r.Resolve<ContinuousControl>();
+            auto travel = r.Resolve<Travel>();
+            return std::make_shared<Presentation::AntagonistContinuousChanger>(
+                std::move(antagonist), std::move(continuous), std::move(travel));
+        });
+}
+
+Presentation::CatchCutsceneManager::CutsceneDictionary CharactersInstaller::AbductionCutscenes() const {
+    Presentation::CatchCutsceneManager::CutsceneDictionary cutscenes;
+    for (const auto& entry : _abductionCutscenes) {
+        if (entry.Value) cutscenes.emplace(entry.Key, entry.Value);
+    }
+    return cutscenes;
+}
+
 void CharactersInstaller::BindGameEnders() {
-    Bind<Presentation::CatchCutsceneManager>().AsSingle();
+    engine::Ref<Cutscenes::LookAtCutscene> lookAt = _lookAtCutscene;
+    Bind<Presentation::CatchCutsceneManager>().AsSingle().FromFactory(
+        [lookAt, cutscenes = AbductionCutscenes()](Resolver& r) {
+            using namespace MainGame::AntagonistBrain;
+            auto bindings = r.Resolve<AntagonistBindings>();
+            if (!bindings) r.ThrowNull(typeid(AntagonistBindings));
+            auto player = r.Resolve<Player>();
+            auto abilities = r.Resolve<AntagonistAbilities>();
+            return std::make_shared<Presentation::CatchCutsceneManager>(
+                *bindings, bindings->Animator(), std::move(player), bindings->Grab(), std::move(abilities),
+                lookAt, cutscenes);
+        });
     Bind<KillPlayer>().AsSingle();
     Bind<RestorePlayer>().AsSingle();
     Bind<PlayerAbduction>().AsSingle().NonLazy();

@@ -2,6 +2,7 @@
 // The player's and the antagonist's side of a location scene: continuous control, the player with its
 // camera and interactor, input routing, hiding, the game enders and the game-state setter.
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -9,10 +10,13 @@
 #include "engine/content/SceneContext.h"
 #include "engine/scene/Ref.h"
 #include "game/antagonist/interest/PatrolZone.h"
+#include "game/game_state/DeathTypes.h"
 #include "game/interaction/InteractableSensor.h"
 #include "game/player/CameraShake.h"
 #include "game/player/PlayerBindings.h"
 #include "game/player/TransformRotation.h"
+#include "game/presentation/cutscenes/AbductionCutscene.h"
+#include "game/presentation/cutscenes/LookAtCutscene.h"
 
 namespace MainGame::Data::Characters {
 class AntagonistEyesData;
@@ -26,8 +30,24 @@ namespace CompositeRoot {
 
 class CharactersInstaller final : public engine::MonoInstaller {
 public:
+    // One entry of the catch cutscenes' dictionary: {"Key": "Barrel", "Value": "Catches/Barrel"}. An entry
+    // without a cutscene is left out; of the others the first of a pose counts.
+    struct AbductionCutsceneEntry {
+        MainGame::AgentAnimator::CatchPose Key = MainGame::AgentAnimator::CatchPose::Catch;
+        engine::Ref<MainGame::Cutscenes::AbductionCutscene> Value;
+
+        static void Describe(engine::Fields<AbductionCutsceneEntry>& f) {
+            f.Field("Key", &AbductionCutsceneEntry::Key).Ref("Value", &AbductionCutsceneEntry::Value);
+        }
+    };
+
     static void Describe(engine::Fields<CharactersInstaller>& f);
     void InstallBindings() override;
+
+    // The catch cutscenes by pose, as the catch cutscene manager gets them.
+    [[nodiscard]] std::map<MainGame::AgentAnimator::CatchPose,
+                           engine::Ref<MainGame::Cutscenes::AbductionCutscene>>
+    AbductionCutscenes() const;
 
     engine::Ref<MainGame::Character::PlayerBindings> _playerBindings;
     engine::Ref<MainGame::Interaction::InteractableSensor> _sensor;
@@ -39,6 +59,9 @@ public:
     // Where the antagonist patrols first, and every patrol zone of the location.
     engine::Ref<MainGame::AntagonistBrain::PatrolZone> _startPatrolZone;
     std::vector<engine::Ref<MainGame::AntagonistBrain::PatrolZone>> _patrolZones;
+    // The catch cutscenes: the one for catches during link climbing, and the others by catch pose.
+    engine::Ref<MainGame::Cutscenes::LookAtCutscene> _lookAtCutscene;
+    std::vector<AbductionCutsceneEntry> _abductionCutscenes;
 
 private:
     void BindContinuousControl();
@@ -47,6 +70,7 @@ private:
     void BindAntagonist();
     void BindInput();
     void BindHidePlayer();
+    void BindContinious();
     void BindGameEnders();
     void BindVisualization();
     void BindGameStats();

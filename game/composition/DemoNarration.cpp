@@ -5,6 +5,7 @@
 #include "engine/async/Wait.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
@@ -58,10 +59,37 @@ void DemoNarration::Awake() {
         chest.Construct();
         chest.OnDisposed().Subscribe([] { engine::Log::Info("Used up: Chest"); });
     }
-    for (auto* usable : gameObject().scene().FindObjectsOfType<Interaction::FakeInteraction>()) {
+    // Inactive ones too: the roots after this one are still asleep while it wakes.
+    for (auto* usable : gameObject().scene().FindObjectsOfType<Interaction::FakeInteraction>(true)) {
         const std::string name = usable->name();
         usable->OnInteracted.Subscribe([name] { engine::Log::Info(engine::Format("Used: {0}", name)); });
     }
+    NarrateCutscene();
+}
+
+void DemoNarration::NarrateCutscene() {
+    if (!_leverCutscene) return;
+    Cutscenes::CutScenePlayer* cutscene = _leverCutscene.Get();
+    const std::string name = cutscene->name();
+    if (_lever) {
+        engine::Ref<Cutscenes::CutScenePlayer> played = _leverCutscene;
+        _subscriptions.push_back(_lever->OnInteracted.Connect([played] {
+            if (played) played->Play().Forget();
+        }));
+    }
+    _subscriptions.push_back(cutscene->OnEnter.Connect(
+        [name] { engine::Log::Info(engine::Format("Cutscene {0}: enter", name)); }));
+    _subscriptions.push_back(cutscene->OnExit.Connect([name] {
+        engine::Log::Info(engine::Format("Cutscene {0}: exit", name));
+        if (const engine::Camera* camera = engine::Camera::main())
+            engine::Log::Info(engine::Format("Camera field of view {0}", camera->fieldOfView()));
+    }));
+}
+
+void DemoNarration::Update() {
+    if (!_subtitle || _subtitle->Term() == _shownSubtitle) return;
+    _shownSubtitle = _subtitle->Term();
+    if (!_shownSubtitle.empty()) engine::Log::Info(engine::Format("Subtitle: {0}", _shownSubtitle));
 }
 
 void DemoNarration::Start() {

@@ -5,9 +5,13 @@
 // dispose condition, which designer data cannot name yet. Of the antagonist it says what changes its state,
 // when it sees the player or loses sight ("Antagonist sees the player"), what it hears ("Antagonist hears
 // a noise of priority 1 at (...)"), and, until its patrol exists, it sends it to "_antagonistTarget" and says
-// when it arrives ("Antagonist arrived at (...)").
+// when it arrives ("Antagonist arrived at (...)"). Using "_lever" plays "_leverCutscene" (no scene event
+// action plays a cutscene yet), whose start and end it tells ("Cutscene LeverCutscene: enter", "... exit",
+// then "Camera field of view 60"), with each new subtitle the cutscene shows on "_subtitle" ("Subtitle:
+// Demo/LeverCreaks").
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,7 +27,10 @@
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/body/AntagonistBindings.h"
 #include "game/antagonist/states/AntagonistStateMachine.h"
+#include "game/game_state/cutscenes/CutScenePlayer.h"
+#include "game/interaction/EnvironmentInteraction.h"
 #include "game/interaction/OpenInteraction.h"
+#include "game/ui/LocalizedText.h"
 
 namespace MainGame::Interaction {
 class Interactor;
@@ -37,7 +44,10 @@ public:
         f.Ref("_chest", &DemoNarration::_chest)
             .Ref("_doors", &DemoNarration::_doors)
             .Ref("_antagonistTarget", &DemoNarration::_antagonistTarget)
-            .Field("_antagonistDelay", &DemoNarration::_antagonistDelay);
+            .Field("_antagonistDelay", &DemoNarration::_antagonistDelay)
+            .Ref("_lever", &DemoNarration::_lever)
+            .Ref("_leverCutscene", &DemoNarration::_leverCutscene)
+            .Ref("_subtitle", &DemoNarration::_subtitle);
     }
     void Construct(std::shared_ptr<MainGame::Interaction::Interactor> interactor,
                    std::shared_ptr<MainGame::AntagonistBrain::AntagonistBindings> antagonist,
@@ -49,19 +59,26 @@ public:
     std::vector<engine::Ref<MainGame::Interaction::OpenInteraction>> _doors;
     engine::Ref<engine::Transform> _antagonistTarget;
     float _antagonistDelay = 0;  // seconds after the level's start
+    engine::Ref<MainGame::Interaction::FakeInteraction> _lever;
+    engine::Ref<MainGame::Cutscenes::CutScenePlayer> _leverCutscene;
+    engine::Ref<MainGame::UI::LocalizedText> _subtitle;
 
 protected:
     void Awake() override;
     // After the level's start, which restores the saved door states.
     void Start() override;
+    // The subtitle has no change event: its term is read each frame.
+    void Update() override;
     void OnDestroy() override;
 
 private:
     engine::Task<> SendAntagonist(engine::CancellationToken token);
+    void NarrateCutscene();
 
     std::shared_ptr<MainGame::Interaction::Interactor> _interactor;
     std::shared_ptr<MainGame::AntagonistBrain::AntagonistBindings> _antagonist;
     std::vector<engine::Subscription> _subscriptions;
+    std::string _shownSubtitle;
     engine::CancellationTokenSource _cancellation;
 };
 

@@ -41,10 +41,13 @@
 #include "game/puzzles/PipesMiniGameConfig.h"
 #include "game/puzzles/PuzzlesContent.h"
 #include "game/puzzles/TapeConfig.h"
-#include "game/ui/SelectGraphics.h"
+#include "game/ui/feedback/VibrationsContent.h"
 #include "game/ui/hints/HintData.h"
 #include "game/ui/hints/HintsContent.h"
 #include "game/ui/hints/TaskData.h"
+#include "game/ui/hud/HudContent.h"
+#include "game/ui/options/OptionsContent.h"
+#include "game/ui/timeline/TimelineTracksContent.h"
 
 namespace CompositeRoot {
 
@@ -80,6 +83,7 @@ void RegisterGameContent() {
     RegisterCoreContent();
     Content::RegisterAsset<ProjectContextAsset>("ProjectContext");
     RegisterGameStateContent();
+    Vibrations::RegisterVibrationsContent();
     Character::RegisterPickupPhrasesContent();
     Items::RegisterItemsContent();
     Puzzles::RegisterPuzzlesContent();
@@ -95,6 +99,8 @@ void RegisterGameContent() {
     Content::RegisterAsset<OtherSettingsInstaller>("OtherSettingsInstaller");
     Data::Sounds::RegisterSoundsContent();
     UI::RegisterOptionsContent();
+    UI::RegisterHudContent();
+    UI::RegisterTimelineTracksContent();
     Serialization::RegisterStateContent();
     Interaction::RegisterDoorsContent();
     engine::Navigation::RegisterContent();

@@ -13,7 +13,7 @@
 #include "game/game_state/Pause.h"
 #include "game/game_state/Plot.h"
 #include "game/game_state/data/DifficultySettings.h"
-#include "game/presentation/CatchCutsceneManager.h"
+#include "game/presentation/cutscenes/CatchCutsceneManager.h"
 #include "game/save/GeneralSerializationData.h"
 #include "game/ui/Intro.h"
 #include "game/ui/StartGame.h"

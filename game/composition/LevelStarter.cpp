@@ -10,7 +10,7 @@
 #include "game/game_state/data/SoundsData.h"
 #include "game/player/InputSystem.h"
 #include "game/player/Player.h"
-#include "game/presentation/SoundsPlayer.h"
+#include "game/presentation/audio/SoundsPlayer.h"
 
 namespace MainGame::Scenes {
 

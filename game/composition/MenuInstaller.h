@@ -4,8 +4,8 @@
 #include "engine/content/Fields.h"
 #include "engine/content/SceneContext.h"
 #include "engine/scene/Ref.h"
-#include "game/ui/SelectDifficulty.h"
-#include "game/ui/SelectGraphics.h"
+#include "game/ui/hud/SelectDifficulty.h"
+#include "game/ui/hud/SelectGraphics.h"
 
 namespace CompositeRoot {
 

@@ -1,9 +1,10 @@
 #pragma once
-// An installer asset of the project: binds the designers' settings assets it names, each as itself.
+// An installer asset of the project: binds the shared settings record it holds and the designers' settings
+// assets it names, each as itself.
 //
-//   {"type": "OtherSettingsInstaller", "_streamers": "Data/StreamersCollection",
-//    "_cameraSettings": "Data/CameraSettings", "_finalSettings": "Data/FinalSettings",
-//    "_visualSettings": "Data/VisualSettings"}
+//   {"type": "OtherSettingsInstaller", "_otherGameSettings": {"_showRate": true, ...},
+//    "_streamers": "Data/StreamersCollection", "_cameraSettings": "Data/CameraSettings",
+//    "_finalSettings": "Data/FinalSettings", "_visualSettings": "Data/VisualSettings"}
 
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "game/game_state/VisualSettings.h"
 #include "game/game_state/data/CameraSettings.h"
 #include "game/game_state/data/FinalSettings.h"
+#include "game/game_state/data/OtherGameSettings.h"
 #include "game/game_state/data/StreamersCollection.h"
 
 namespace MainGame {
@@ -19,20 +21,26 @@ namespace MainGame {
 class OtherSettingsInstaller final : public engine::Installer {
 public:
     static void Describe(engine::Fields<OtherSettingsInstaller>& f) {
-        f.Asset("_streamers", &OtherSettingsInstaller::_streamers)
+        f.Field("_otherGameSettings", &OtherSettingsInstaller::_otherGameSettings)
+            .Asset("_streamers", &OtherSettingsInstaller::_streamers)
             .Asset("_cameraSettings", &OtherSettingsInstaller::_cameraSettings)
             .Asset("_finalSettings", &OtherSettingsInstaller::_finalSettings)
             .Asset("_visualSettings", &OtherSettingsInstaller::_visualSettings);
     }
 
-    // An asset left out is bound as null and fails where it is used. The final settings come last.
+    // The record is bound as a copy of the installer's, so every container has its own (a record left out
+    // has its defaults). An asset left out is bound as null and fails where it is used. The final settings
+    // come last.
     void InstallBindings() override {
+        Bind<Data::OtherGameSettings>().AsSingle().FromInstance(
+            std::make_shared<Data::OtherGameSettings>(_otherGameSettings));
         BindGiven(_streamers);
         BindGiven(_cameraSettings);
         BindGiven(_visualSettings);
         BindGiven(_finalSettings);
     }
 
+    Data::OtherGameSettings _otherGameSettings;
     std::shared_ptr<const Data::StreamersCollection> _streamers;
     std::shared_ptr<const Data::CameraSettings> _cameraSettings;
     std::shared_ptr<const Data::FinalSettings> _finalSettings;

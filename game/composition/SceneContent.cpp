@@ -20,7 +20,7 @@
 #include "game/interaction/Interactor.h"
 #include "game/player/InputSystem.h"
 #include "game/player/Player.h"
-#include "game/presentation/SoundsPlayer.h"
+#include "game/presentation/audio/SoundsPlayer.h"
 
 namespace CompositeRoot {
 

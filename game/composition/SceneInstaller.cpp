@@ -1,5 +1,6 @@
 #include "game/composition/SceneInstaller.h"
 
+#include "engine/core/Log.h"
 #include "engine/di/Lifecycle.h"
 #include "game/antagonist/RestorePlayer.h"
 #include "game/composition/SceneObjects.h"
@@ -10,6 +11,7 @@
 #include "game/game_state/OpenNotes.h"
 #include "game/game_state/Pause.h"
 #include "game/game_state/SceneTransfer.h"
+#include "game/game_state/cutscenes/Travel.h"
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
 #include "game/game_state/save/RefreshSceneStates.h"
 #include "game/game_state/save/SceneLoader.h"
@@ -18,8 +20,11 @@
 #include "game/game_state/zones/CheckVolume.h"
 #include "game/game_state/zones/GameZone.h"
 #include "game/interaction/IEnvironmentDisposable.h"
+#include "game/player/InputSystem.h"
 #include "game/player/Item.h"
+#include "game/player/Player.h"
 #include "game/save/OpeningState.h"
+#include "game/ui/feedback/Vibrations.h"
 #include "game/ui/hints/HintEntitysHandler.h"
 #include "game/ui/hints/IHintEntity.h"
 #include "game/ui/options/MainGameOptions.h"
@@ -35,6 +40,8 @@ void SceneInstaller::InstallBindings() {
     BindInitializer();
     BindItemsServices();
     BindPause();
+    BindSounds();
+    BindTravel();
     BindGameOptions();
     BindUtils();
 }
@@ -99,6 +106,17 @@ void SceneInstaller::BindPause() {
     });
 }
 
+// The travel map and its cutscene come with the map.
+void SceneInstaller::BindTravel() {
+    Bind<Travel>().AsSingle().NonLazy();
+}
+
+// The mix, the snapshots and the gameplay sounds come with the audio mix.
+void SceneInstaller::BindSounds() {
+    Bind<Audio::ISoundPlayer>().AsSingle().FromInstance(
+        std::static_pointer_cast<Audio::ISoundPlayer>(Given(_phraseSound)));
+}
+
 void SceneInstaller::BindGameOptions() {
     auto graphics = _graphics;
     Bind<MainGameOptions>().WithInterfaces<IInitializable, IDisposable>().AsSingle().NonLazy().FromFactory(
@@ -107,12 +125,21 @@ void SceneInstaller::BindGameOptions() {
         });
 }
 
-// The vibrations come with the haptics' feedback.
 void SceneInstaller::BindUtils() {
     const engine::Scene* scene = &gameObject().scene();
     Bind<CheckVolume>().AsSingle().FromFactory([scene](Resolver&) {
         return std::make_shared<CheckVolume>(scene->FindObjectsOfType<Environment::GameZone>(true));
     });
+    auto vibrationDatas = _vibrationDatas;
+    if (!vibrationDatas)
+        engine::Log::Warning("The scene names no _vibrationDatas: the player's moves do not vibrate");
+    Bind<Vibrations::Vibrations>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [vibrationDatas](Resolver& r) {
+            auto player = r.Resolve<Character::Player>();
+            auto input = r.Resolve<Input::InputSystem>();
+            return std::make_shared<Vibrations::Vibrations>(std::move(player), std::move(input),
+                                                            vibrationDatas);
+        });
 }
 
 }  // namespace CompositeRoot

@@ -1,28 +1,43 @@
 #pragma once
-// A location scene's own services: its plot initializer, items and state services, pause, sounds, options.
+// A location scene's own services: its plot initializer, items and state services, pause, sounds, options,
+// vibrations.
+
+#include <memory>
 
 #include "engine/content/Fields.h"
 #include "engine/content/SceneContext.h"
 #include "engine/scene/Ref.h"
 #include "game/composition/LevelStarter.h"
-#include "game/ui/SelectGraphics.h"
+#include "game/core/audio/SoundBehaviour.h"
+#include "game/ui/feedback/VibrationDatas.h"
+#include "game/ui/hud/SelectGraphics.h"
 
 namespace CompositeRoot {
 
 class SceneInstaller final : public engine::MonoInstaller {
 public:
     static void Describe(engine::Fields<SceneInstaller>& f) {
-        f.Ref("_starter", &SceneInstaller::_starter).Ref("_graphics", &SceneInstaller::_graphics);
+        f.Ref("_starter", &SceneInstaller::_starter)
+            .Ref("_graphics", &SceneInstaller::_graphics)
+            .Ref("_phraseSound", &SceneInstaller::_phraseSound)
+            .Asset("_vibrationDatas", &SceneInstaller::_vibrationDatas);
     }
     void InstallBindings() override;
 
     engine::Ref<MainGame::Scenes::LevelStarter> _starter;
     engine::Ref<MainGame::UI::SelectGraphics> _graphics;
+    // The speaker of the player's voice lines, bound as ISoundPlayer (null when the scene has none, as the
+    // other optional fields here).
+    engine::Ref<MainGame::Audio::SoundBehaviour> _phraseSound;
+    // The vibrations of the player's moves; without them the moves do not vibrate (with a warning).
+    std::shared_ptr<const MainGame::Vibrations::VibrationDatas> _vibrationDatas;
 
 private:
     void BindInitializer();
     void BindItemsServices();
     void BindPause();
+    void BindSounds();
+    void BindTravel();
     void BindGameOptions();
     void BindUtils();
 };

@@ -3,6 +3,8 @@
 #include "engine/content/Content.h"
 #include "game/core/EntityData.h"
 #include "game/core/PlatformSettings.h"
+#include "game/core/animation/AnimationContent.h"
+#include "game/core/audio/AudioContent.h"
 #include "game/core/events/InvokeEvents.h"
 #include "game/core/events/StartEvents.h"
 
@@ -12,6 +14,8 @@ void RegisterCoreContent() {
     using engine::Content;
     Content::RegisterAsset<EntityData, IEntityData>("EntityData");
     Content::RegisterAsset<::PlatformSettings>("PlatformSettings");
+    Animations::RegisterAnimationContent();
+    Audio::RegisterSoundComponentsContent();
 }
 
 void Events::RegisterEventsContent() {

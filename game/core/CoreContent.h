@@ -4,7 +4,8 @@
 
 namespace MainGame {
 
-// Registers "EntityData" and "PlatformSettings" with engine::Content. Safe to call more than once.
+// Registers "EntityData", "PlatformSettings", the generic animation components and the scene sound
+// components with engine::Content. Safe to call more than once.
 void RegisterCoreContent();
 
 namespace Events {

@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "game/game_state/GameSettings.h"
 #include "game/game_state/VisualSettings.h"
+#include "game/game_state/cutscenes/CutScenePlayerContent.h"
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/game_state/data/CameraSettings.h"
 #include "game/game_state/data/DifficultyData.h"
@@ -16,7 +17,6 @@
 #include "game/game_state/data/PlayerDataInstaller.h"
 #include "game/game_state/data/ScenesDataInstaller.h"
 #include "game/game_state/data/StreamersCollection.h"
-#include "game/game_state/data/VibrationDatas.h"
 #include "game/game_state/graphics/ChangeCameraGraphics.h"
 #include "game/game_state/graphics/SwitchLightBeam.h"
 #include "game/game_state/save/InteractionsDataSet.h"
@@ -31,7 +31,6 @@ void RegisterGameStateContent() {
     Content::RegisterAsset<Data::GraphicsSettings>("GraphicsSettings");
     Content::RegisterAsset<Data::GraphicsData>("GraphicsData");
     Content::RegisterAsset<Data::StreamersCollection>("StreamersCollection");
-    Content::RegisterAsset<Data::Vibrations::VibrationDatas>("VibrationDatas");
     Content::RegisterAsset<Data::Phrases::PhraseData>("PhraseData");
     Content::RegisterAsset<Data::Characters::AntagonistEyesData>("AntagonistEyesData");
     Content::RegisterAsset<Data::Scenes::PlayerDataInstaller>("PlayerDataInstaller");
@@ -39,6 +38,7 @@ void RegisterGameStateContent() {
     Content::RegisterAsset<Data::Items::ItemsDataCollection>("ItemsDataCollection");
     Content::RegisterAsset<Serialization::InteractionsDataSet>("InteractionsDataSet");
     Content::RegisterComponent<Environment::GameZone>("GameZone");
+    Cutscenes::RegisterCutScenePlayerContent();
 }
 
 void RegisterDifficultyContent() {

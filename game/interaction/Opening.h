@@ -22,8 +22,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Ref.h"
-#include "game/core/TransformMovement.h"
 #include "game/core/events/IEvent.h"
+#include "game/core/movement/TransformMovement.h"
 #include "game/interaction/IOpening.h"
 
 namespace MainGame::Interaction {

@@ -95,12 +95,12 @@ void CameraMotion::WarpRotationTo(const engine::Vector3& position, const engine:
 
 engine::Task<> CameraMotion::MoveRotationTo(const TweenPoint& point) {
     if (_isDisposed) return engine::CompletedTask();
-    return _rotationMovement.Move(*Rig(), std::vector<TweenPoint>{point});
+    return _rotationMovement.Move(*Rig(), {point});
 }
 
 engine::Task<> CameraMotion::MoveTo(const TweenPoint& point) {
     if (_isDisposed) return engine::CompletedTask();
-    return _cameraMovement.Move(_camera->transform(), std::vector<TweenPoint>{point});
+    return _cameraMovement.Move(_camera->transform(), {point});
 }
 
 void CameraMotion::ReturnCamera() {

@@ -11,11 +11,11 @@
 #include "engine/math/Types.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"
+#include "game/core/IStopable.h"
 #include "game/core/TweenPoint.h"
+#include "game/core/movement/PathMovement.h"
 #include "game/player/CameraBorders.h"
-#include "game/player/IStopable.h"
 #include "game/player/TransformRotation.h"
-#include "game/player/TweenPathMover.h"
 
 namespace MainGame::Data {
 class CameraSettings;
@@ -53,6 +53,8 @@ public:
     void SetBorders(const CameraBorders& borders);
     // Angles normalised as TransformRotation::SetRotation; the next ones, or applied at once.
     void SetNextRotation(float x, float y);
+    // (yaw, pitch).
+    void SetNextRotation(const engine::Vector2& rotation) { SetNextRotation(rotation.x, rotation.y); }
     void SetRotation(float x, float y);
     // With a parent the rig first moves under it; then the rig's world position and rotation.
     void WarpRotationTo(const engine::Vector3& position, const engine::Quaternion& rotation,
@@ -76,8 +78,8 @@ private:
     [[nodiscard]] engine::Transform* Rig() const;
 
     engine::Ref<TransformRotation> _cameraRotation;
-    TweenPathMover _cameraMovement;
-    TweenPathMover _rotationMovement;
+    Presentation::PathMovement _cameraMovement;
+    Presentation::PathMovement _rotationMovement;
     engine::Ref<engine::Camera> _camera;
     CameraBorders _defaultBorders;
     bool _isDisposed = false;

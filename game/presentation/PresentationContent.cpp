@@ -4,6 +4,8 @@
 #include "game/game_state/data/PhraseData.h"
 #include "game/presentation/NotificationEvents.h"
 #include "game/presentation/PhraseNotification.h"
+#include "game/presentation/animation/CameraAnimationContent.h"
+#include "game/presentation/cutscenes/CutscenesContent.h"
 
 namespace MainGame::Presentation {
 
@@ -13,6 +15,8 @@ void RegisterPresentationContent() {
     Content::RegisterValue<Events::AddNotificationPhrase, Events::IEvent>("AddNotificationPhrase");
     Content::RegisterValue<Events::StartNotification, Events::IEvent>("StartNotification");
     Content::RegisterValue<Events::StopNotification, Events::IEvent>("StopNotification");
+    Cutscenes::RegisterCutscenesContent();
+    Animations::RegisterCameraAnimationContent();
 }
 
 }  // namespace MainGame::Presentation

@@ -17,11 +17,14 @@
 #include "engine/input/InputManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Toggle.h"
 #include "game/antagonist/Antagonist.h"
 #include "game/composition/GameContent.h"
 #include "game/composition/GameRun.h"
@@ -30,8 +33,8 @@
 #include "game/game_state/SceneTransfer.h"
 #include "game/interaction/Interactor.h"
 #include "game/interaction/OpenInteraction.h"
-#include "game/presentation/SoundsPlayer.h"
-#include "game/ui/SelectGraphics.h"
+#include "game/presentation/audio/SoundsPlayer.h"
+#include "game/ui/hud/SelectGraphics.h"
 #include "game/ui/options/MainGameOptions.h"
 #include "support/TempFolder.h"
 
@@ -72,6 +75,9 @@ TEST_F(SceneFlow, TheMenuBuildsTheProjectAndANewGameStartsTheLocation) {
     engine::Container* menu = run->SceneContainer();
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->TryResolve<CompositeRoot::MainGameOptions>(), nullptr);
+    auto* lowLabel = scenes.ActiveScene().Find("Menu/Difficulty/Low");
+    ASSERT_NE(lowLabel, nullptr);
+    EXPECT_TRUE(lowLabel->GetComponent<engine::Toggle>()->isOn()) << "the stored difficulty is picked";
 
     std::vector<std::string> events;
     transfer->OnSceneLoading.Subscribe([&] { events.push_back("loading"); });
@@ -89,13 +95,14 @@ TEST_F(SceneFlow, TheMenuBuildsTheProjectAndANewGameStartsTheLocation) {
     EXPECT_EQ(engine::Screen::targetFrameRate(), 60);
     EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
     app.StepFrames(5);
-    auto music = project.Resolve<MainGame::Audio::SoundsPlayer>("GameplayMusic");
-    ASSERT_NE(music->Music(), nullptr);
-    ASSERT_NE(music->Music()->clip(), nullptr);
-    EXPECT_EQ(music->Music()->clip()->name(), "DemoAmbience");
-    EXPECT_TRUE(music->Music()->isPlaying());
     auto antagonist = level->Resolve<MainGame::AntagonistBrain::Antagonist>();
     EXPECT_FLOAT_EQ(antagonist->Position().z, -7.0f);
+    // The music fades in once the first half of the sounds data's smooth duration (2 s) is over.
+    app.StepSeconds(1.1);
+    auto music = project.Resolve<MainGame::Audio::SoundsPlayer>("GameplayMusic");
+    ASSERT_NE(music->CurrentClip(), nullptr);
+    EXPECT_EQ(music->CurrentClip()->name(), "DemoAmbience");
+    EXPECT_TRUE(music->IsPlaying());
     // The settings page of the location applied the stored volume to the mixer, in dB.
     float decibels = 1;
     ASSERT_TRUE(
@@ -107,7 +114,10 @@ TEST_F(SceneFlow, TheMenuBuildsTheProjectAndANewGameStartsTheLocation) {
     // The location's graphics selector reaches the settings; focus notices reach the level.
     auto* graphics = scenes.ActiveScene().FindObjectOfType<MainGame::UI::SelectGraphics>();
     ASSERT_NE(graphics, nullptr);
-    graphics->Choose(2);
+    auto* dropdown = graphics->GetComponent<engine::Dropdown>();
+    ASSERT_NE(dropdown, nullptr);
+    EXPECT_EQ(dropdown->value(), 0) << "the stored level Low, shown";
+    dropdown->SetValue(2);
     EXPECT_EQ(project.Resolve<MainGame::GameSettings>()->GraphicsLevel(),
               MainGame::Graphics::GraphicsLevel::High);
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 4);
@@ -148,6 +158,18 @@ TEST_F(SceneFlow, ALocationLeftAndLoadedAgainKeepsItsDoors) {
     const auto* leaf = scenes.ActiveScene().Find("CellarDoor/Leaf");
     ASSERT_NE(leaf, nullptr);
     EXPECT_NEAR(leaf->transform().localEulerAngles().y, 90.0f, 0.5f) << "the restored door stands open";
+}
+
+// The demo script presses interact three times in its first 300 frames; the drop vibration answers each.
+TEST_F(SceneFlow, EveryInteractPressOfTheDemoVibrates) {
+    engine::HapticsRecord haptics;
+    run->Boot();
+    run->StartNewGame();
+    run->Play("Scripts/Demo", 300);
+    const auto tap = engine::HapticsCall::Preset(engine::HapticPreset::LightImpact);
+    const auto stop = engine::HapticsCall::Stopped();
+    EXPECT_THAT(haptics.Calls(), ::testing::ElementsAre(tap, stop, tap, stop, tap, stop));
+    EXPECT_THAT(log.Messages(), Contains("Haptics: preset LightImpact"));
 }
 
 TEST_F(SceneFlow, ASecondTransferWhileTheFirstLoadsChangesNothing) {

@@ -3,10 +3,10 @@
 namespace Extensions::Render {
 namespace {
 
-using MainGame::UI::ICanvasFader;
+using MainGame::Animations::CanvasFader;
 
 // True when the panel is at `alpha` or on its way there, so nothing needs restarting.
-bool AlreadyHeadingTo(const ICanvasFader& fader, float alpha) {
+bool AlreadyHeadingTo(const CanvasFader& fader, float alpha) {
     return fader.IsAnimating() ? fader.TargetAlpha() == alpha : fader.CurrentAlpha() == alpha;
 }
 
@@ -17,7 +17,7 @@ float RenderExtensions::VerticalPositionOf(int siblingIndex, int childCount) {
     return 1.0f - static_cast<float>(siblingIndex) / static_cast<float>(childCount - 1);
 }
 
-void RenderExtensions::ActivateCanvas(ICanvasFader& fader, float alpha, bool interactive) {
+void RenderExtensions::ActivateCanvas(CanvasFader& fader, float alpha, bool interactive) {
     if (AlreadyHeadingTo(fader, alpha)) {
         fader.SetInteractive(interactive);
         return;
@@ -27,7 +27,7 @@ void RenderExtensions::ActivateCanvas(ICanvasFader& fader, float alpha, bool int
     fader.Play().Forget();
 }
 
-void RenderExtensions::ActivateCanvas(ICanvasFader& fader, float alpha, bool interactive,
+void RenderExtensions::ActivateCanvas(CanvasFader& fader, float alpha, bool interactive,
                                       engine::CancellationToken token) {
     if (AlreadyHeadingTo(fader, alpha)) {
         fader.SetInteractive(interactive);
@@ -38,14 +38,14 @@ void RenderExtensions::ActivateCanvas(ICanvasFader& fader, float alpha, bool int
     fader.Play(std::move(token)).Forget();
 }
 
-engine::Task<> RenderExtensions::ActivateCanvasAwaitable(ICanvasFader& fader, float aplha, bool interactive) {
+engine::Task<> RenderExtensions::ActivateCanvasAwaitable(CanvasFader& fader, float aplha, bool interactive) {
     fader.SetTargetAlpha(aplha);
     fader.SetInteractive(interactive);
     auto fade = fader.Play();
     co_await fade;
 }
 
-engine::Task<> RenderExtensions::ActivateCanvasAwaitable(ICanvasFader& fader, float aplha, bool interactive,
+engine::Task<> RenderExtensions::ActivateCanvasAwaitable(CanvasFader& fader, float aplha, bool interactive,
                                                          engine::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;
     fader.SetTargetAlpha(aplha);

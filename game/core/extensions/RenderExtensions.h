@@ -10,7 +10,7 @@
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/math/Types.h"
-#include "game/core/ICanvasFader.h"
+#include "game/core/animation/CanvasFader.h"
 
 namespace Extensions::Render {
 
@@ -61,17 +61,18 @@ public:
     }
 
     // Shows or hides a panel without waiting. When the panel already rests at `alpha`, or already fades
-    // there, only whether it takes touches changes; otherwise it fades to `alpha`.
-    static void ActivateCanvas(MainGame::UI::ICanvasFader& fader, float alpha, bool interactive);
-    static void ActivateCanvas(MainGame::UI::ICanvasFader& fader, float alpha, bool interactive,
+    // there, only whether it takes touches changes; otherwise it fades to `alpha` (with the token: until
+    // the token is cancelled).
+    static void ActivateCanvas(MainGame::Animations::CanvasFader& fader, float alpha, bool interactive);
+    static void ActivateCanvas(MainGame::Animations::CanvasFader& fader, float alpha, bool interactive,
                                engine::CancellationToken token);
 
     // Fades the panel to `alpha` (always restarting the fade) and completes when the fade ends, failing
-    // with its error. A token already cancelled completes at once and changes nothing. The fader must
-    // outlive the task.
-    static engine::Task<> ActivateCanvasAwaitable(MainGame::UI::ICanvasFader& fader, float aplha,
+    // with its error. A token already cancelled completes at once and changes nothing; cancelling it later
+    // stops the fade where it is. A fader destroyed meanwhile ends the fade, and so the task.
+    static engine::Task<> ActivateCanvasAwaitable(MainGame::Animations::CanvasFader& fader, float aplha,
                                                   bool interactive);
-    static engine::Task<> ActivateCanvasAwaitable(MainGame::UI::ICanvasFader& fader, float aplha,
+    static engine::Task<> ActivateCanvasAwaitable(MainGame::Animations::CanvasFader& fader, float aplha,
                                                   bool interactive, engine::CancellationToken token);
 };
 

@@ -1,8 +1,8 @@
 #include "game/ui/options/MainGameOptions.h"
 
 #include "game/game_state/GameSettings.h"
-#include "game/ui/SelectDifficulty.h"
-#include "game/ui/SelectGraphics.h"
+#include "game/ui/hud/SelectDifficulty.h"
+#include "game/ui/hud/SelectGraphics.h"
 
 namespace CompositeRoot {
 

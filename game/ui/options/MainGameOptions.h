@@ -11,8 +11,8 @@
 #include "engine/scene/Ref.h"
 #include "game/game_state/data/Difficulty.h"
 #include "game/game_state/graphics/GraphicsLevel.h"
-#include "game/ui/SelectDifficulty.h"
-#include "game/ui/SelectGraphics.h"
+#include "game/ui/hud/SelectDifficulty.h"
+#include "game/ui/hud/SelectGraphics.h"
 
 namespace MainGame {
 class GameSettings;

@@ -144,6 +144,67 @@ TEST_F(TweenTest, TransformTweensWorkInTheirSpaceAndRotateTheShortWay) {
     ExpectNear(seen, {1, 2, 3});
 }
 
+TEST_F(TweenTest, ColourTweenMovesEveryChannelAlphaIncluded) {
+    Color colour{1, 0, 0, 1};
+    Tween tween =
+        Tween::To([&] { return colour; }, [&](const Color& c) { colour = c; }, Color{0, 1, 0.5f, 0}, 1)
+            .SetEase(Ease::Linear);
+    colour = {1, 0, 0.5f, 1};  // read when it starts
+    Frames(4);
+    EXPECT_NEAR(colour.r, 0.6f, 1e-4f);
+    EXPECT_NEAR(colour.g, 0.4f, 1e-4f);
+    EXPECT_NEAR(colour.b, 0.5f, 1e-4f);
+    EXPECT_NEAR(colour.a, 0.6f, 1e-4f);
+    Frames(6);
+    EXPECT_EQ(colour, (Color{0, 1, 0.5f, 0}));
+    EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTest, FastRotationsTurnEachAxisByItsShortestDifference) {
+    struct Case {
+        const char* name;
+        Vector3 start, end, halfway, final;
+    };
+    const Case cases[] = {
+        // Per axis, not along the arc between the two rotations.
+        {"two axes at once", {0, 0, 0}, {30, 90, 0}, {15, 45, 0}, {30, 90, 0}},
+        {"across zero", {0, 350, 0}, {0, 10, 0}, {0, 0, 0}, {0, 10, 0}},
+        {"negative end", {0, 10, 0}, {0, -90, 0}, {0, 320, 0}, {0, 270, 0}},
+        {"200 goes back 160", {0, 0, 0}, {0, 200, 0}, {0, 280, 0}, {0, 200, 0}},
+        {"roll", {0, 0, 20}, {0, 0, 340}, {0, 0, 0}, {0, 0, 340}},
+    };
+    auto expectEuler = [](const Vector3& actual, const Vector3& expected) {
+        EXPECT_LT(Rotation::Angle(Rotation::Euler(actual), Rotation::Euler(expected)), 0.01f)
+            << Vector::ToString(actual) << " vs " << Vector::ToString(expected);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& t = NewTransform();
+        t.SetLocalEulerAngles(c.start);
+        Tween::LocalRotateFast(t, c.end, 1).SetEase(Ease::Linear);
+        Frames(5);
+        expectEuler(t.localEulerAngles(), c.halfway);
+        Frames(5);
+        expectEuler(t.localEulerAngles(), c.final);
+    }
+
+    // World and local space under a turned parent; speed-based counts degrees per second.
+    Transform& parent = NewTransform("Parent");
+    parent.SetLocalEulerAngles({0, 90, 0});
+    Transform& world = scenes.ActiveScene().CreateGameObject("World", &parent).transform();
+    Transform& local = scenes.ActiveScene().CreateGameObject("Local", &parent).transform();
+    Tween::RotateFast(world, {0, 180, 0}, 45).SetSpeedBased().SetEase(Ease::Linear);  // 90 degrees: 2 s
+    Tween move = Tween::LocalRotateFast(local, {0, 45, 0}, 1);
+    Frames(10);
+    EXPECT_NEAR(world.eulerAngles().y, 135.0f, 0.01f);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_NEAR(local.localEulerAngles().y, 45.0f, 0.01f);
+    EXPECT_NEAR(local.eulerAngles().y, 135.0f, 0.01f);
+    Frames(10);
+    EXPECT_NEAR(world.eulerAngles().y, 180.0f, 0.01f);
+    EXPECT_NEAR(world.localEulerAngles().y, 90.0f, 0.01f);
+}
+
 TEST_F(TweenTest, SequencePlaysAppendedTweensInTurnAndJoinedOnesAlongside) {
     Vector3 p{0, 0, 0};
     auto get = [&] { return p; };

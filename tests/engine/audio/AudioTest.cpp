@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioEvents.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
@@ -117,6 +118,62 @@ TEST_F(AudioTest, PauseKeepsThePositionStopAndPlayStartAgain) {
     source.SetClip(nullptr);
     source.Play();  // without a clip nothing starts
     EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioTest, TheAudioClockRunsOnUnscaledTimeAndScheduledVoicesBeginOnIt) {
+    auto& source = MakeSource();
+    source.SetClip(Clip("Tone", 4));
+    Time::SetTimeScale(0);
+    Step(2);
+    EXPECT_DOUBLE_EQ(AudioSettings::dspTime(), 0.5);
+
+    source.PlayScheduled(1.125);
+    EXPECT_TRUE(source.isPlaying()) << "a scheduled voice counts as playing";
+    Step(2);  // the clock at 1.0: not yet
+    EXPECT_FLOAT_EQ(source.time(), 0);
+    EXPECT_TRUE(events.Of(AudioEvent::Kind::Play).empty());
+    Step();  // 1.25: it began at 1.125 and played the rest of the frame
+    EXPECT_FLOAT_EQ(source.time(), 0.125f);
+    ASSERT_EQ(events.Of(AudioEvent::Kind::Play).size(), 1u);
+    EXPECT_EQ(events.Of(AudioEvent::Kind::Play)[0].frame, Time::frameCount());
+    Step();
+    EXPECT_FLOAT_EQ(source.time(), 0.375f);
+
+    // A moment that has come is now: Play.
+    auto& late = MakeSource("Late");
+    late.SetClip(Clip("Tone", 4));
+    late.PlayScheduled(0.25);
+    EXPECT_EQ(events.Of(AudioEvent::Kind::Play).size(), 2u);
+    Step();
+    EXPECT_FLOAT_EQ(late.time(), 0.25f);
+}
+
+TEST_F(AudioTest, AScheduledEndStopsTheMainVoiceOnTheAudioClock) {
+    auto& source = MakeSource();
+    source.SetClip(Clip("Tone", 4));
+    source.SetScheduledEndTime(0.1);  // no voice: nothing to end
+    source.Play();
+    Step(2);
+    EXPECT_TRUE(source.isPlaying());
+
+    source.SetScheduledEndTime(AudioSettings::dspTime() + 0.6);
+    Step(2);
+    EXPECT_TRUE(source.isPlaying());
+    Step();
+    EXPECT_FALSE(source.isPlaying());
+
+    // Ended before it began: never heard.
+    events.Clear();
+    source.PlayScheduled(AudioSettings::dspTime() + 1);
+    source.SetScheduledEndTime(AudioSettings::dspTime() + 0.5);
+    Step(8);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(events.Of(AudioEvent::Kind::Play).empty());
+
+    // A new Play has no end.
+    source.Play();
+    Step(8);
+    EXPECT_TRUE(source.isPlaying());
 }
 
 TEST_F(AudioTest, OneShotsOverlapAndAreRecordedWithTheirVolume) {

@@ -34,12 +34,12 @@
 #include "game/game_state/data/ScenesDataInstaller.h"
 #include "game/game_state/data/SoundsDataInstaller.h"
 #include "game/game_state/data/StreamersCollection.h"
-#include "game/game_state/data/VibrationDatas.h"
 #include "game/game_state/save/InteractionsDataSet.h"
 #include "game/items/BlueprintConfig.h"
 #include "game/player/PickupPhrasesConfig.h"
 #include "game/puzzles/PipesMiniGameConfig.h"
 #include "game/puzzles/TapeConfig.h"
+#include "game/ui/feedback/VibrationDatas.h"
 #include "game/ui/hints/HintData.h"
 #include "game/ui/hints/TaskData.h"
 #include "support/TempFolder.h"
@@ -117,9 +117,9 @@ TEST_F(GameContentTest, EveryRegisteredTypeLoadsFromItsAsset) {
          }},
         {"Game/Vibrations",
          [](const std::string& p) {
-             const auto vibrations = Load<Data::Vibrations::VibrationDatas>(p);
+             const auto vibrations = Load<Vibrations::VibrationDatas>(p);
              EXPECT_TRUE(vibrations->FallVibration.SetVibrationPresset);
-             EXPECT_EQ(vibrations->FallVibration.PresetType, "HeavyImpact");
+             EXPECT_EQ(vibrations->FallVibration.PresetType, engine::HapticPreset::HeavyImpact);
              EXPECT_EQ(vibrations->FallVibration.Priority, 3);
              const auto& thrown = vibrations->ThrowVibration;
              EXPECT_FALSE(thrown.SetVibrationPresset);
@@ -128,7 +128,7 @@ TEST_F(GameContentTest, EveryRegisteredTypeLoadsFromItsAsset) {
              EXPECT_FLOAT_EQ(thrown.VibrationDataConstants.Duration, 0.2f);
              EXPECT_TRUE(thrown.PlayDelayed);
              EXPECT_FLOAT_EQ(thrown.DelayTime, 0.1f);
-             EXPECT_EQ(vibrations->DropVibration.PresetType, "");
+             EXPECT_EQ(vibrations->DropVibration.PresetType, engine::HapticPreset::Selection);
          }},
         {"Game/Phrase",
          [](const std::string& p) {
@@ -375,7 +375,7 @@ protected:
             {"GraphicsSettings", &Load<Data::GraphicsSettings>},
             {"GraphicsData", &Load<Data::GraphicsData>},
             {"StreamersCollection", &Load<Data::StreamersCollection>},
-            {"VibrationDatas", &Load<Data::Vibrations::VibrationDatas>},
+            {"VibrationDatas", &Load<Vibrations::VibrationDatas>},
             {"PhraseData", &Load<Data::Phrases::PhraseData>},
             {"AntagonistEyesData", &Load<Data::Characters::AntagonistEyesData>},
             {"PlayerDataInstaller", &Load<Data::Scenes::PlayerDataInstaller>},

@@ -9,11 +9,14 @@
 #include <sstream>
 #include <string>
 
+#include "game/antagonist/AntagonistAbilities.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/KillPlayer.h"
 #include "game/antagonist/PlayerAbduction.h"
 #include "game/antagonist/RestorePlayer.h"
 #include "game/antagonist/SensesRig.h"
+#include "game/antagonist/animation/AgentAnimator.h"
+#include "game/antagonist/body/AgentGrab.h"
 #include "game/composition/GameStateSetters.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/EndGameVariants.h"
@@ -21,7 +24,7 @@
 #include "game/game_state/HidePlayer.h"
 #include "game/game_state/Pause.h"
 #include "game/game_state/Plot.h"
-#include "game/presentation/CatchCutsceneManager.h"
+#include "game/presentation/cutscenes/CatchCutsceneManager.h"
 #include "game/save/GeneralSerializationData.h"
 #include "game/ui/Intro.h"
 #include "game/ui/StartGame.h"
@@ -62,8 +65,14 @@ protected:
     std::shared_ptr<States::GameProgress::Plot> plot = std::make_shared<States::GameProgress::Plot>();
     std::shared_ptr<Eyes> eyes =
         std::make_shared<Eyes>(parts.stats, parts.player, parts.eyesData, *parts.antagonist);
+    // Only its OnCatch matters here: no cutscenes.
+    engine::GameObject& catchRig = world.Scene().CreateGameObject("CatchRig");
     std::shared_ptr<Presentation::CatchCutsceneManager> catchCutscenes =
-        std::make_shared<Presentation::CatchCutsceneManager>();
+        std::make_shared<Presentation::CatchCutsceneManager>(
+            *parts.antagonist, catchRig.AddComponent<AntagonistBrain::AgentAnimator>(), parts.player,
+            catchRig.AddComponent<AntagonistBrain::Body::AgentGrab>(),
+            std::make_shared<AntagonistBrain::AntagonistAbilities>(), nullptr,
+            Presentation::CatchCutsceneManager::CutsceneDictionary{});
     std::shared_ptr<Serialization::GeneralSerializationData> store =
         std::make_shared<Serialization::GeneralSerializationData>();
     std::unique_ptr<GameState::GameplaySetter> setter;

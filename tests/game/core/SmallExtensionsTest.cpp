@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <regex>
 #include <vector>
 
-#include "engine/async/TaskCompletionSource.h"
+#include "engine/async/Cancellation.h"
 #include "engine/core/Exception.h"
 #include "engine/math/Math.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/animation/CanvasFader.h"
 #include "game/core/extensions/EnumExtension.h"
 #include "game/core/extensions/EnumerableExtension.h"
 #include "game/core/extensions/RenderExtensions.h"
@@ -15,6 +18,7 @@
 #include "game/core/extensions/Timestamp.h"
 #include "game/core/extensions/TransformExtensions.h"
 #include "game/game_state/data/Difficulty.h"
+#include "support/World.h"
 
 using engine::Color;
 using engine::Vector3;
@@ -55,28 +59,19 @@ struct TintedSprite {
     void SetColor(Color value) { tint = value; }
 };
 
-class FakeFader final : public MainGame::UI::ICanvasFader {
-public:
-    [[nodiscard]] float TargetAlpha() const override { return target; }
-    void SetTargetAlpha(float alpha) override { target = alpha; }
-    [[nodiscard]] float CurrentAlpha() const override { return current; }
-    [[nodiscard]] bool IsAnimating() const override { return animating; }
-    void SetInteractive(bool value) override { interactive = value; }
-    engine::Task<> Play() override {
-        ++plays;
-        return fade.GetTask();
+// A panel with a one-second fade, counting the fades that start.
+struct FadedPanel {
+    explicit FadedPanel(hush_test::World& world, float alpha = 0) {
+        engine::GameObject& object = world.Scene().CreateGameObject("Panel");
+        group = &object.AddComponent<engine::CanvasGroup>();
+        group->SetAlpha(alpha);
+        group->SetBlocksRaycasts(false);
+        fader = &object.AddComponent<MainGame::Animations::CanvasFader>(*group, 1.0f);
+        (void)fader->OnStart.Subscribe([this] { ++plays; });
     }
-    engine::Task<> Play(engine::CancellationToken token) override {
-        ++plays;
-        lastToken = token;
-        return fade.GetTask();
-    }
-
-    float target = 0, current = 0;
-    bool animating = false, interactive = false;
+    engine::CanvasGroup* group = nullptr;
+    MainGame::Animations::CanvasFader* fader = nullptr;
     int plays = 0;
-    engine::CancellationToken lastToken;
-    engine::TaskCompletionSource<> fade;
 };
 
 std::vector<std::string> Pieces(std::string text, int size) {
@@ -126,60 +121,74 @@ TEST(RenderExtensions, ScrollAndColours) {
 
 TEST(RenderExtensions, ActivateCanvasRestartsOnlyWhenThePanelIsNotHeadingThere) {
     struct Case {
-        bool animating;
-        float current, target, alpha;
-        bool restarts;
+        const char* name;
+        float alpha;                // where the panel is
+        std::optional<float> fade;  // the fade running, if any
+        bool restarts;              // on ActivateCanvas(1)
     };
     const Case cases[] = {
-        {false, 1, 0, 1, false},                              // resting at the alpha
-        {true, 0.5f, 1, 1, false},                            // already fading there
-        {false, 0, 0, 1, true},    {true, 0.5f, 0, 1, true},  // fading the other way
-        {true, 1, 0, 1, true},  // momentarily at the alpha while fading away from it
+        {"resting at the alpha", 1, {}, false},
+        {"already fading there", 0, 1.0f, false},
+        {"resting elsewhere", 0, {}, true},
+        {"fading the other way", 0.5f, 0.0f, true},
+        {"at the alpha while fading away from it", 1, 0.0f, true},
     };
     for (const auto& c : cases) {
-        FakeFader fader;
-        fader.animating = c.animating;
-        fader.current = c.current;
-        fader.target = c.target;
-        RenderExtensions::ActivateCanvas(fader, c.alpha, true);
-        EXPECT_TRUE(fader.interactive);
-        EXPECT_EQ(fader.plays, c.restarts ? 1 : 0);
-        EXPECT_FLOAT_EQ(fader.target, c.restarts ? c.alpha : c.target);
+        SCOPED_TRACE(c.name);
+        hush_test::World world;
+        FadedPanel panel(world, c.alpha);
+        if (c.fade) {
+            panel.fader->SetTargetAlpha(*c.fade);
+            panel.fader->Play().Forget();
+        }
+        RenderExtensions::ActivateCanvas(*panel.fader, 1, true);
+        EXPECT_TRUE(panel.group->blocksRaycasts());
+        EXPECT_EQ(panel.plays, (c.fade ? 1 : 0) + (c.restarts ? 1 : 0));
+        EXPECT_FLOAT_EQ(panel.fader->TargetAlpha(), c.restarts ? 1.0f : c.fade.value_or(1.0f));
     }
 
-    FakeFader fader;
+    // With a token: cancelling it stops the fade where it is.
+    hush_test::World world;
+    FadedPanel panel(world);
     engine::CancellationTokenSource source;
-    RenderExtensions::ActivateCanvas(fader, 1, false, source.Token());
-    EXPECT_EQ(fader.plays, 1);
-    EXPECT_TRUE(fader.lastToken == source.Token());
+    RenderExtensions::ActivateCanvas(*panel.fader, 1, false, source.Token());
+    EXPECT_EQ(panel.plays, 1);
+    world.StepSeconds(0.5);
+    source.Cancel();
+    const float stoppedAt = panel.group->alpha();
+    EXPECT_GT(stoppedAt, 0.0f);
+    EXPECT_LT(stoppedAt, 1.0f);
+    world.StepSeconds(1);
+    EXPECT_FLOAT_EQ(panel.group->alpha(), stoppedAt);
+    EXPECT_FALSE(panel.fader->IsAnimating());
 }
 
 TEST(RenderExtensions, ActivateCanvasAwaitableAlwaysFadesAndEndsWithTheFade) {
-    FakeFader fader;
-    fader.current = fader.target = 1;
-    auto task = RenderExtensions::ActivateCanvasAwaitable(fader, 1, true);
-    EXPECT_EQ(fader.plays, 1);
-    EXPECT_TRUE(fader.interactive);
+    hush_test::World world;
+    FadedPanel panel(world, 1);
+    auto task = RenderExtensions::ActivateCanvasAwaitable(*panel.fader, 1, true);
+    EXPECT_EQ(panel.plays, 1) << "plays though the panel rests there";
+    EXPECT_TRUE(panel.group->blocksRaycasts());
     EXPECT_FALSE(task.IsCompleted());
-    fader.fade.SetResult();
+    world.StepSeconds(1.1);
     EXPECT_TRUE(task.IsCompleted());
     task.GetResult();
 
-    FakeFader failing;
-    auto failed =
-        RenderExtensions::ActivateCanvasAwaitable(failing, 0.5f, false, engine::CancellationToken());
-    failing.fade.SetException(std::make_exception_ptr(engine::InvalidOperationException("fade broke")));
+    // A fader whose content left its group unset fails the task with the fader's error.
+    auto& broken = world.Scene().CreateGameObject("Broken").AddComponent<MainGame::Animations::CanvasFader>();
+    auto failed = RenderExtensions::ActivateCanvasAwaitable(broken, 0.5f, false, engine::CancellationToken());
     EXPECT_THROW(failed.GetResult(), engine::InvalidOperationException);
 
-    FakeFader untouched;
+    FadedPanel untouched(world, 0.25f);
     engine::CancellationTokenSource cancelled;
     cancelled.Cancel();
-    auto skipped = RenderExtensions::ActivateCanvasAwaitable(untouched, 1, true, cancelled.Token());
+    auto skipped = RenderExtensions::ActivateCanvasAwaitable(*untouched.fader, 1, true, cancelled.Token());
     EXPECT_TRUE(skipped.IsCompleted());
     skipped.GetResult();
     EXPECT_EQ(untouched.plays, 0);
-    EXPECT_FLOAT_EQ(untouched.target, 0);
-    EXPECT_FALSE(untouched.interactive);
+    EXPECT_FLOAT_EQ(untouched.fader->TargetAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(untouched.group->alpha(), 0.25f);
+    EXPECT_FALSE(untouched.group->blocksRaycasts());
 }
 
 TEST(EnumExtension, AttributesNextAndParse) {

@@ -28,6 +28,7 @@
 #include "game/player/InputSettings.h"
 #include "game/player/InputSystem.h"
 #include "game/player/TransformRotation.h"
+#include "support/CameraRig.h"
 #include "support/World.h"
 
 using engine::Quaternion;
@@ -48,36 +49,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, const char* what
     EXPECT_NEAR(actual.z, expected.z, 1e-4) << what;
 }
 
-// The player's rig: the look target "CameraPoint" (which the rotation turns), the rig under it, the camera's
-// default parent under the rig, and the main camera under that. Set up as the player does at scene start.
-struct CameraRig {
-    CameraRig() {
-        auto& scene = world.Scene();
-        cameraPoint = &scene.CreateGameObject("CameraPoint").transform();
-        cameraPoint->SetPosition({0, 1.6f, 0});
-        auto& rigObject = scene.CreateGameObject("Rig");
-        rotation = &rigObject.AddComponent<TransformRotation>();
-        rig = &rigObject.transform();
-        cameraParent = &scene.CreateGameObject("CameraParent", rig).transform();
-        rotation->SetParent(cameraParent);
-        rotation->SetBorders({80, 80, 180, 180, 0});
-        auto& cameraObject = scene.CreateGameObject("Main Camera", cameraParent);
-        cameraObject.SetTag("MainCamera");
-        camera = &cameraObject.AddComponent<engine::Camera>();
-        camera->SetFieldOfView(30);
-        motion = std::make_unique<CameraMotion>(*rotation, MainGame::Data::CameraSettings{});
-        motion->WarpRotationTo(cameraPoint->position(), cameraPoint->rotation(), cameraPoint);
-        motion->SetRotationTarget(cameraPoint);
-    }
-
-    hush_test::World world;
-    engine::Transform* cameraPoint = nullptr;
-    engine::Transform* rig = nullptr;
-    engine::Transform* cameraParent = nullptr;
-    TransformRotation* rotation = nullptr;
-    engine::Camera* camera = nullptr;
-    std::unique_ptr<CameraMotion> motion;
-};
+using CameraRig = hush_test::CameraRig;
 
 // The rig with the input system on the shipped input map and the camera rotation of the scene.
 struct LookWorld : CameraRig {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "MenuRows.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/content/Content.h"
 #include "engine/platform/DataFolder.h"
@@ -14,6 +15,7 @@
 #include "game/game_state/GameSettings.h"
 #include "game/game_state/data/SoundsDataInstaller.h"
 #include "game/player/InputSystem.h"
+#include "game/ui/hud/SettingsTransparencyGetter.h"
 #include "game/ui/options/MainGameOptions.h"
 #include "game/ui/options/SecondaryOptions.h"
 #include "support/World.h"
@@ -24,8 +26,6 @@ using CompositeRoot::MainGameOptions;
 using CompositeRoot::SecondaryOptions;
 using MainGame::Difficulty;
 using MainGame::Graphics::GraphicsLevel;
-using MainGame::UI::SelectDifficulty;
-using MainGame::UI::SelectGraphics;
 using MainGame::UI::SliderExtension;
 
 class OptionsTest : public ::testing::Test {
@@ -50,35 +50,34 @@ protected:
 };
 
 TEST_F(OptionsTest, PicksApplyOnlyOnceTheStoredChoicesAreShown) {
-    auto& difficulty = Make<SelectDifficulty>();
-    auto& graphics = Make<SelectGraphics>();
-    MainGameOptions options(settings, &difficulty, &graphics);
-    difficulty.Click(Difficulty::Hard);
-    graphics.Choose(0);
+    hush_test::MenuRows rows;
+    MainGameOptions options(settings, &rows.Difficulty(), &rows.Graphics());
+    rows.Toggle("Hard").SetIsOn(true);
     EXPECT_EQ(settings->Difficulty(), Difficulty::Low) << "before Initialize";
-    EXPECT_EQ(settings->GraphicsLevel(), GraphicsLevel::Medium);
 
-    options.Initialize();
-    EXPECT_EQ(difficulty.DefaultLabel(), Difficulty::Low);
-    EXPECT_EQ(graphics.DefaultLabel(), GraphicsLevel::Medium);
+    options.Initialize();  // shows Low and Medium, which echo back unapplied
+    EXPECT_TRUE(rows.Toggle("Low").isOn());
+    EXPECT_FALSE(rows.Toggle("Hard").isOn());
+    EXPECT_EQ(rows.Dropdown().value(), 1);
     EXPECT_TRUE(world.log.Contains("SetDefaultLabel Low"));
-    difficulty.Click(Difficulty::Hard);
-    graphics.Choose(2);
+    EXPECT_EQ(settings->GraphicsLevel(), GraphicsLevel::Medium);
+    rows.Toggle("Hard").SetIsOn(true);
+    rows.Dropdown().SetValue(2);
     EXPECT_EQ(settings->Difficulty(), Difficulty::Hard);
     EXPECT_EQ(settings->GraphicsLevel(), GraphicsLevel::High);
-    EXPECT_THROW(graphics.Choose(3), engine::NotImplementedException);
+    EXPECT_THROW(rows.Dropdown().SetValue(3), engine::NotImplementedException);
     EXPECT_EQ(settings->GraphicsLevel(), GraphicsLevel::High);
 
     options.Dispose();
-    graphics.Choose(0);
+    rows.Dropdown().SetValue(0);
     EXPECT_EQ(settings->GraphicsLevel(), GraphicsLevel::High);
 }
 
 TEST_F(OptionsTest, ALocationWithoutADifficultySelectorStillChangesTheGraphics) {
-    auto& graphics = Make<SelectGraphics>();
-    MainGameOptions options(settings, nullptr, &graphics);
+    hush_test::MenuRows rows;
+    MainGameOptions options(settings, nullptr, &rows.Graphics());
     options.Initialize();
-    graphics.Choose(0);
+    rows.Dropdown().SetValue(0);
     EXPECT_EQ(settings->GraphicsLevel(), GraphicsLevel::Low);
     EXPECT_EQ(settings->Difficulty(), Difficulty::Low);
     EXPECT_EQ(engine::Preferences::Instance().GetString("Graphics"), "Low");
@@ -218,6 +217,18 @@ TEST_F(SecondaryOptionsTest, AnOpacitySliderWithoutARangeStoresZero) {
     Drag(*opacity, 1);
     EXPECT_EQ(options->Opacity(), 0);
     EXPECT_FALSE(std::isnan(engine::Preferences::Instance().GetFloat("Opacity")));
+}
+
+TEST_F(SecondaryOptionsTest, TheTransparencyGetterReadsTheOptionsElseTheStoredOpacity) {
+    auto& getter = Make<MainGame::UI::SettingsTransparencyGetter>("Hud");
+    EXPECT_EQ(getter.Opacity(), 1) << "not injected";
+    Store("Opacity", 0.3f);
+    getter.Construct(nullptr);
+    EXPECT_FLOAT_EQ(getter.Opacity(), 0.3f);
+    Start();
+    getter.Construct(options);
+    options->SetOpacity(0.7f);
+    EXPECT_FLOAT_EQ(getter.Opacity(), 0.7f);
 }
 
 }  // namespace

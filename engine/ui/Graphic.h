@@ -1,0 +1,71 @@
+#pragma once
+// Graphics: what the UI draws. A graphic has a colour (its alpha is the graphic's own opacity, before the
+// canvas groups above it) and takes pointer hits while it is a raycast target (see PointerInput.h).
+//   Graphic  a plain coloured rectangle (the base of the others)
+//   Image    a graphic showing a sprite
+//   Text     a graphic showing a string; its localisation lives with the game's localized-text component
+//
+// Content: "Image": "color" ([1, 1, 1, 1]), "raycastTarget" (true), "sprite" ("");
+//          "Text": "color", "raycastTarget", "text" ("").
+
+#include <string>
+#include <utility>
+
+#include "engine/content/Fields.h"
+#include "engine/content/Sprite.h"
+#include "engine/math/Types.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Graphic : public Behaviour {
+public:
+    Graphic() = default;
+    HUSH_CLONABLE(Graphic)
+
+    [[nodiscard]] Color color() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    // The colour's alpha; setting it keeps red, green and blue.
+    [[nodiscard]] float alpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+    [[nodiscard]] bool raycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool raycastTarget) { _raycastTarget = raycastTarget; }
+
+    static void Describe(Fields<Graphic>& f) {
+        f.Field("color", &Graphic::_color).Field("raycastTarget", &Graphic::_raycastTarget);
+    }
+
+private:
+    Color _color{1, 1, 1, 1};
+    bool _raycastTarget = true;
+};
+
+class Image : public Graphic {
+public:
+    Image() = default;
+    HUSH_CLONABLE(Image)
+
+    [[nodiscard]] const Sprite& sprite() const { return _sprite; }
+    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+
+    static void Describe(Fields<Image>& f) { f.Base<Graphic>().Field("sprite", &Image::_sprite); }
+
+private:
+    Sprite _sprite;
+};
+
+class Text : public Graphic {
+public:
+    Text() = default;
+    HUSH_CLONABLE(Text)
+
+    [[nodiscard]] const std::string& text() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+
+    static void Describe(Fields<Text>& f) { f.Base<Graphic>().Field("text", &Text::_text); }
+
+private:
+    std::string _text;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "game/ui/hud/HudContent.h"
+
+#include "engine/content/Content.h"
+#include "game/core/animation/FaderContent.h"
+#include "game/ui/LocalizedText.h"
+#include "game/ui/hud/AnimatableOpenSwitcher.h"
+#include "game/ui/hud/DifficultyLabel.h"
+#include "game/ui/hud/LocalizedDropdown.h"
+#include "game/ui/hud/SelectDifficulty.h"
+#include "game/ui/hud/SelectGraphics.h"
+#include "game/ui/hud/SettingsTransparencyGetter.h"
+#include "game/ui/hud/SwitchButtonFade.h"
+
+namespace MainGame::UI {
+
+void RegisterHudContent() {
+    using engine::Content;
+    Animations::RegisterFaderContent();
+    Content::RegisterComponent<AnimatableOpenSwitcher>("AnimatableOpenSwitcher");
+    Content::RegisterComponent<SwitchButtonFade>("SwitchButtonFade");
+    Content::RegisterComponent<DifficultyLabel>("DifficultyLabel");
+    Content::RegisterComponent<GraphicsLabel>("GraphicsLabel");
+    Content::RegisterComponent<SelectDifficulty>("SelectDifficulty");
+    Content::RegisterComponent<DifficultyDescription>("DifficultyDescription");
+    Content::RegisterComponent<SelectGraphics>("SelectGraphics");
+    Content::RegisterComponent<LocalizedDropdown>("LocalizedDropdown");
+    Content::RegisterComponent<LocalizedText>("LocalizedText");
+    Content::RegisterComponent<SettingsTransparencyGetter>("SettingsTransparencyGetter");
+}
+
+}  // namespace MainGame::UI
