@@ -146,7 +146,8 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       _useGravity(other._useGravity),
       _detectCollisions(other._detectCollisions),
       _constraints(other._constraints),
-      _collisionDetectionMode(other._collisionDetectionMode) {}
+      _collisionDetectionMode(other._collisionDetectionMode),
+      _interpolation(other._interpolation) {}
 
 Rigidbody::~Rigidbody() {
     if (_proxy) _proxy->world->RemoveBody(*this);
@@ -162,7 +163,8 @@ void Rigidbody::Describe(Fields<Rigidbody>& f) {
         .Field("useGravity", &Rigidbody::_useGravity)
         .Field("detectCollisions", &Rigidbody::_detectCollisions)
         .Field("constraints", &Rigidbody::_constraints)
-        .Field("collisionDetectionMode", &Rigidbody::_collisionDetectionMode);
+        .Field("collisionDetectionMode", &Rigidbody::_collisionDetectionMode)
+        .Field("interpolation", &Rigidbody::_interpolation);
 }
 
 void Rigidbody::OnEnable() {

@@ -12,7 +12,7 @@
 // values set while the body is not in a world (disabled, inactive) are kept and used when it joins one.
 //
 // Content: "mass", "isKinematic", "useGravity", "detectCollisions", "constraints" (a member name or the
-// number of a combination), "collisionDetectionMode", "enabled".
+// number of a combination), "collisionDetectionMode", "interpolation", "enabled".
 
 #include "engine/json/Enums.h"
 #include "engine/math/Types.h"
@@ -63,6 +63,11 @@ HUSH_ENUM_NAMES(RigidbodyConstraints, None, FreezePositionX, FreezePositionY, Fr
 enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
 HUSH_ENUM_NAMES(CollisionDetectionMode, Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative)
 
+// How a drawn body is placed between fixed steps: at its last simulated pose, blended from the pose before
+// it, or projected ahead along its velocity. Only a drawing front end reads it; the simulation does not.
+enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
+HUSH_ENUM_NAMES(RigidbodyInterpolation, None, Interpolate, Extrapolate)
+
 class Rigidbody final : public Behaviour {
 public:
     Rigidbody() = default;
@@ -84,6 +89,9 @@ public:
     void SetConstraints(RigidbodyConstraints constraints);
     [[nodiscard]] CollisionDetectionMode collisionDetectionMode() const { return _collisionDetectionMode; }
     void SetCollisionDetectionMode(CollisionDetectionMode mode);
+
+    [[nodiscard]] RigidbodyInterpolation interpolation() const { return _interpolation; }
+    void SetInterpolation(RigidbodyInterpolation interpolation) { _interpolation = interpolation; }
 
     [[nodiscard]] Vector3 velocity() const;
     void SetVelocity(const Vector3& velocity);
@@ -127,6 +135,7 @@ private:
     bool _detectCollisions = true;
     RigidbodyConstraints _constraints = RigidbodyConstraints::None;
     CollisionDetectionMode _collisionDetectionMode = CollisionDetectionMode::Discrete;
+    RigidbodyInterpolation _interpolation = RigidbodyInterpolation::None;
     // The velocities while the body is not in a world.
     Vector3 _velocity{0, 0, 0};
     Vector3 _angularVelocity{0, 0, 0};

@@ -18,6 +18,8 @@
 #include "game/antagonist/stats/Attentiveness.h"
 #include "game/antagonist/stats/SceneStatsData.h"
 #include "game/antagonist/stun/EnemyStunTrigger.h"
+#include "game/antagonist/stun/ItemTrigger.h"
+#include "game/antagonist/stun/ProjectileTrigger.h"
 #include "game/antagonist/teleport/PathTeleportConfig.h"
 
 namespace MainGame::AntagonistBrain {
@@ -35,6 +37,8 @@ void RegisterAntagonistContent() {
     Content::RegisterComponent<AntagonistBody>("AntagonistBody");
     Content::RegisterComponent<AntagonistBindings>("AntagonistBindings");
     Content::RegisterComponent<Stun::EnemyStunTrigger>("EnemyStunTrigger");
+    Content::RegisterComponent<Stun::ItemTrigger>("ItemTrigger");
+    Content::RegisterComponent<Stun::ProjectileTrigger>("ProjectileTrigger");
     Content::RegisterComponent<Links::AgentLinking>("AgentLinking");
     Content::RegisterComponent<Body::AgentGrab>("AgentGrab");
     // Its Construct needs the antagonist's speed, which the antagonist's installer binds.

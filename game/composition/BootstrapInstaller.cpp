@@ -206,6 +206,9 @@ void BootstrapInstaller::BindSerializers() {
     Bind<Items::BlueprintsFactory>().AsSingle().FromFactory(
         [blueprints](Resolver&) { return std::make_shared<Items::BlueprintsFactory>(blueprints); });
     auto phrases = _data._pickupPhrasesData;
+    // The scene's pick-up lines read the same asset.
+    Bind<Character::PickupPhrasesConfig>().AsSingle().FromInstance(
+        std::const_pointer_cast<Character::PickupPhrasesConfig>(phrases));
     Bind<Character::PickupPhrasesSerializer>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
         .AsSingle()

@@ -8,6 +8,7 @@
 #include "game/antagonist/AntagonistAbilities.h"
 #include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
+#include "game/antagonist/DropItems.h"
 #include "game/antagonist/KillPlayer.h"
 #include "game/antagonist/PlayerAbduction.h"
 #include "game/antagonist/RestorePlayer.h"
@@ -50,7 +51,9 @@
 #include "game/player/CameraRotation.h"
 #include "game/player/CameraShake.h"
 #include "game/player/InputSystem.h"
-#include "game/player/NullPlayerServices.h"
+#include "game/player/PickupPhrases.h"
+#include "game/player/PickupPhrasesConfig.h"
+#include "game/player/PickupPhrasesSerializer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBindings.h"
 #include "game/player/PlayerInput.h"
@@ -59,6 +62,7 @@
 #include "game/presentation/cutscenes/AntagonistContinuousChanger.h"
 #include "game/presentation/cutscenes/CatchCutsceneManager.h"
 #include "game/save/GeneralSerializationData.h"
+#include "game/ui/PhrasePlayer.h"
 
 namespace CompositeRoot {
 
@@ -139,9 +143,12 @@ void CharactersInstaller::BindPlayer() {
     if (_playerBindings) GetContainer().Install<PlayerInstaller>(*_playerBindings);
 }
 
-// The pick-up lines come with the items area.
 void CharactersInstaller::BindPickupPhrases() {
-    Bind<IPickupPhrases>().To<NoPickupPhrases>().AsSingle();
+    Bind<IPickupPhrases>().AsSingle().FromFactory([](Resolver& r) {
+        return std::make_shared<PickupPhrases>(r.Resolve<PickupPhrasesConfig>(),
+                                               r.Resolve<UI::IPhrasePlayer>(),
+                                               r.Resolve<PickupPhrasesSerializer>());
+    });
 }
 
 void CharactersInstaller::BindAntagonist() {
@@ -288,10 +295,20 @@ void CharactersInstaller::BindGameEnders() {
     Bind<RestorePlayer>().AsSingle();
     Bind<PlayerAbduction>().AsSingle().NonLazy();
     Bind<EndGameVariants>().AsSingle().NonLazy();
+    Bind<Items::DropItems>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        auto travel = r.Resolve<Travel>();
+        auto kill = r.Resolve<KillPlayer>();
+        auto restore = r.Resolve<RestorePlayer>();
+        auto player = r.Resolve<Player>();
+        return std::make_shared<Items::DropItems>(std::move(travel), std::move(kill), std::move(restore),
+                                                  std::move(player));
+    });
 }
 
 void CharactersInstaller::BindVisualization() {
     const engine::Scene* scene = &gameObject().scene();
+    Bind<UI::PhrasePlayer>().WithInterfaces<UI::IPhrasePlayer>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) { return std::make_shared<UI::PhrasePlayer>(r.Resolve<Pause>()); });
     Bind<OpenNotes>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
         [scene](Resolver&) { return std::make_shared<OpenNotes>(SceneObjectsOf<UI::INote>(*scene)); });
 }

@@ -16,6 +16,11 @@
 #include "game/interaction/EnvironmentInteraction.h"
 #include "game/interaction/IInteractable.h"
 #include "game/interaction/Interactor.h"
+#include "game/items/IBackpackPlacing.h"
+#include "game/items/Item.h"
+#include "game/items/ItemGrounding.h"
+#include "game/items/StoragePoint.h"
+#include "game/player/ICharacterInventory.h"
 
 namespace CompositeRoot {
 
@@ -32,7 +37,9 @@ void DemoNarration::Construct(std::shared_ptr<Interaction::Interactor> interacto
                               std::shared_ptr<AntagonistBrain::AntagonistBindings> antagonist,
                               std::shared_ptr<AntagonistBrain::States::AntagonistStateMachine> machine,
                               std::shared_ptr<AntagonistBrain::AntagonistEyesSensor> eyes,
-                              std::shared_ptr<AntagonistBrain::AntagonistEarsSensor> ears) {
+                              std::shared_ptr<AntagonistBrain::AntagonistEarsSensor> ears,
+                              std::shared_ptr<Character::ICharacterInventory> hands,
+                              std::shared_ptr<ISpawner<Items::Item>> spawner) {
     _interactor = std::move(interactor);
     _antagonist = std::move(antagonist);
     _subscriptions.push_back(_interactor->OnGetInSight.Connect([](Interaction::IInteractable& i) {
@@ -50,9 +57,21 @@ void DemoNarration::Construct(std::shared_ptr<Interaction::Interactor> interacto
         engine::Log::Info(engine::Format("Antagonist hears a noise of priority {0} at {1}", sound.Priority,
                                          sound.Position));
     }));
+    _subscriptions.push_back(hands->OnPickup.Connect(
+        [](Items::Item& item) { engine::Log::Info(engine::Format("Picked up: {0}", item.name())); }));
+    _subscriptions.push_back(hands->OnDrop.Connect([](Items::Item& item) {
+        // Only an item let go into the world: not a consumable the backpack took, one destroyed, one given
+        // to a holder, or one in flight.
+        if (dynamic_cast<Items::IBackpackPlacing*>(&item)) return;
+        if (item.gameObject().IsDestroyRequested() || !item.IsAvailable()) return;
+        if (auto* thrown = item.GetComponent<Interaction::ThrowItem>(); thrown && thrown->Pushed()) return;
+        engine::Log::Info(engine::Format("Dropped: {0}", item.name()));
+    }));
+    _subscriptions.push_back(spawner->OnSpawn.Connect([this](Items::Item& item) { NarrateThrows(item); }));
 }
 
 void DemoNarration::Awake() {
+    NarrateItems();
     if (_chest) {
         auto& chest = _chest->AddComponent<Interaction::DisposeFakeInteraction>(
             Events::EventList{}, std::make_shared<Environment::AlwaysTrue>());
@@ -65,6 +84,33 @@ void DemoNarration::Awake() {
         usable->OnInteracted.Subscribe([name] { engine::Log::Info(engine::Format("Used: {0}", name)); });
     }
     NarrateCutscene();
+}
+
+void DemoNarration::NarrateItems() {
+    const engine::Scene& scene = gameObject().scene();
+    for (auto* item : scene.FindObjectsOfType<Items::Item>(true)) NarrateThrows(*item);
+    for (auto* spot : scene.FindObjectsOfType<Items::StoragePoint>(true)) {
+        const std::string id = spot->Id();
+        _subscriptions.push_back(spot->OnPickup.Connect([id](Items::Item& item) {
+            engine::Log::Info(engine::Format("Shelf {0} holds {1}", id, item.name()));
+        }));
+    }
+    // Before the chest's own condition is added, which has its own line.
+    for (auto* prop : scene.FindObjectsOfType<Interaction::DisposeInteraction>(true)) {
+        const std::string name = prop->name();
+        _subscriptions.push_back(
+            prop->OnDisposed().Connect([name] { engine::Log::Info(engine::Format("Used up: {0}", name)); }));
+    }
+}
+
+void DemoNarration::NarrateThrows(Items::Item& item) {
+    auto* throwable = item.GetComponent<Interaction::ThrowItem>();
+    if (!throwable) return;
+    const std::string name = item.name();
+    _subscriptions.push_back(
+        throwable->OnThrow.Connect([name] { engine::Log::Info(engine::Format("Thrown: {0}", name)); }));
+    _subscriptions.push_back(throwable->OnTouchCollider.Connect(
+        [name] { engine::Log::Info(engine::Format("Landed: {0}", name)); }));
 }
 
 void DemoNarration::NarrateCutscene() {

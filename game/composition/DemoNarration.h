@@ -8,7 +8,10 @@
 // when it arrives ("Antagonist arrived at (...)"). Using "_lever" plays "_leverCutscene" (no scene event
 // action plays a cutscene yet), whose start and end it tells ("Cutscene LeverCutscene: enter", "... exit",
 // then "Camera field of view 60"), with each new subtitle the cutscene shows on "_subtitle" ("Subtitle:
-// Demo/LeverCreaks").
+// Demo/LeverCreaks"). Of items it tells what the hands pick up and drop ("Picked up: Brick", "Dropped:
+// Brick"; a throw, a hand-over or a consumable taken is not a drop), what is thrown and where it lands
+// ("Thrown: Brick", "Landed: Brick"), what a storage spot takes ("Shelf demo-shelf holds BoltCutter") and
+// which props are used up ("Used up: Chains").
 
 #include <memory>
 #include <string>
@@ -27,6 +30,7 @@
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/body/AntagonistBindings.h"
 #include "game/antagonist/states/AntagonistStateMachine.h"
+#include "game/core/ISpawner.h"
 #include "game/game_state/cutscenes/CutScenePlayer.h"
 #include "game/interaction/EnvironmentInteraction.h"
 #include "game/interaction/OpenInteraction.h"
@@ -34,6 +38,12 @@
 
 namespace MainGame::Interaction {
 class Interactor;
+}
+namespace MainGame::Items {
+class Item;
+}
+namespace MainGame::Character {
+class ICharacterInventory;
 }
 
 namespace CompositeRoot {
@@ -53,7 +63,9 @@ public:
                    std::shared_ptr<MainGame::AntagonistBrain::AntagonistBindings> antagonist,
                    std::shared_ptr<MainGame::AntagonistBrain::States::AntagonistStateMachine> machine,
                    std::shared_ptr<MainGame::AntagonistBrain::AntagonistEyesSensor> eyes,
-                   std::shared_ptr<MainGame::AntagonistBrain::AntagonistEarsSensor> ears);
+                   std::shared_ptr<MainGame::AntagonistBrain::AntagonistEarsSensor> ears,
+                   std::shared_ptr<MainGame::Character::ICharacterInventory> hands,
+                   std::shared_ptr<MainGame::ISpawner<MainGame::Items::Item>> spawner);
 
     engine::Ref<engine::GameObject> _chest;
     std::vector<engine::Ref<MainGame::Interaction::OpenInteraction>> _doors;
@@ -74,6 +86,8 @@ protected:
 private:
     engine::Task<> SendAntagonist(engine::CancellationToken token);
     void NarrateCutscene();
+    void NarrateItems();
+    void NarrateThrows(MainGame::Items::Item& item);
 
     std::shared_ptr<MainGame::Interaction::Interactor> _interactor;
     std::shared_ptr<MainGame::AntagonistBrain::AntagonistBindings> _antagonist;

@@ -32,6 +32,7 @@
 #include "game/interaction/InteractionContent.h"
 #include "game/interaction/StateContent.h"
 #include "game/items/BlueprintConfig.h"
+#include "game/items/HandsContent.h"
 #include "game/items/ItemsContent.h"
 #include "game/player/InputSettings.h"
 #include "game/player/MovementContent.h"
@@ -86,6 +87,7 @@ void RegisterGameContent() {
     Vibrations::RegisterVibrationsContent();
     Character::RegisterPickupPhrasesContent();
     Items::RegisterItemsContent();
+    Items::RegisterHandsContent();
     Puzzles::RegisterPuzzlesContent();
     Hints::RegisterHintsContent();
     RegisterDifficultyContent();

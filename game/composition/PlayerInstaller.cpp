@@ -2,7 +2,9 @@
 
 #include "engine/di/Lifecycle.h"
 #include "game/composition/SceneObjects.h"
+#include "game/game_state/data/PlayerData.h"
 #include "game/items/Backpack.h"
+#include "game/items/CharacterInventory.h"
 #include "game/player/CameraMotion.h"
 #include "game/player/CameraShake.h"
 #include "game/player/InputSystem.h"
@@ -26,10 +28,15 @@ void PlayerInstaller::InstallBindings() {
 
 void PlayerInstaller::BindPlayer() {
     Bind<PlayerBody>().AsSingle().FromInstance(Given(_bindings.Body()));
-    // Until the items area brings the inventory and the backpack, the player holds nothing.
-    Bind<ICharacterInventory>().To<EmptyHands>().AsSingle();
-    Bind<Items::Backpack>().AsSingle();
     PlayerBindings* bindings = &_bindings;
+    Bind<Items::CharacterInventory>().WithInterfaces<ICharacterInventory>().AsSingle().FromFactory(
+        [bindings](Resolver& r) {
+            return std::make_shared<Items::CharacterInventory>(r.Resolve<Items::Backpack>(),
+                                                               bindings->ItemPoint(), bindings->CameraPoint(),
+                                                               r.Resolve<Data::Characters::PlayerData>());
+        });
+    Bind<Items::Backpack>().AsSingle().FromFactory(
+        [](Resolver& r) { return std::make_shared<Items::Backpack>(r.Resolve<Items::BackpackModel>()); });
     Bind<Player>()
         .WithInterfaces<engine::IInitializable, engine::IDisposable, Interaction::IDoorsOpening>()
         .AsSingle()

@@ -5,6 +5,7 @@
 #include "game/antagonist/RestorePlayer.h"
 #include "game/composition/SceneObjects.h"
 #include "game/core/PlatformSettings.h"
+#include "game/core/spawn/DefaultFactory.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/GameEnder.h"
 #include "game/game_state/GameSettings.h"
@@ -20,8 +21,9 @@
 #include "game/game_state/zones/CheckVolume.h"
 #include "game/game_state/zones/GameZone.h"
 #include "game/interaction/IEnvironmentDisposable.h"
+#include "game/items/Item.h"
+#include "game/items/ItemsSpawner.h"
 #include "game/player/InputSystem.h"
-#include "game/player/Item.h"
 #include "game/player/Player.h"
 #include "game/save/OpeningState.h"
 #include "game/ui/feedback/Vibrations.h"
@@ -88,10 +90,18 @@ void SceneInstaller::BindItemsServices() {
         return std::make_shared<Serialization::SceneLoader>(std::move(active), std::move(transfer),
                                                             std::move(openings), std::move(disposables));
     });
+    // Items made at run time are injected from the scene's container.
+    Bind<CompositeRoot::IRuntimeFactory<Items::Item>>().AsSingle().FromFactory(
+        [](Resolver& r) { return std::make_shared<Spawn::DefaultFactory<Items::Item>>(r.GetContainer()); });
+    engine::Ref<engine::Transform> itemsParent = _itemsParent;
+    Bind<ISpawner<Items::Item>>().AsSingle().FromFactory([itemsParent](Resolver& r) {
+        return std::make_shared<Spawn::ItemsSpawner>(r.Resolve<CompositeRoot::IRuntimeFactory<Items::Item>>(),
+                                                     itemsParent);
+    });
     Bind<HintEntitysHandler>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
         [scene](Resolver& r) {
             auto transfer = r.Resolve<Scenes::SceneTransfer>();
-            auto spawner = r.TryResolve<ISpawner<Items::Item>>();
+            auto spawner = r.Resolve<ISpawner<Items::Item>>();
             return std::make_shared<HintEntitysHandler>(std::move(transfer), std::move(spawner),
                                                         SceneObjectsOf<Hints::IHintEntity>(*scene));
         });

@@ -7,6 +7,7 @@
 #include "engine/content/Fields.h"
 #include "engine/content/SceneContext.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "game/composition/LevelStarter.h"
 #include "game/core/audio/SoundBehaviour.h"
 #include "game/ui/feedback/VibrationDatas.h"
@@ -20,6 +21,7 @@ public:
         f.Ref("_starter", &SceneInstaller::_starter)
             .Ref("_graphics", &SceneInstaller::_graphics)
             .Ref("_phraseSound", &SceneInstaller::_phraseSound)
+            .Ref("_itemsParent", &SceneInstaller::_itemsParent)
             .Asset("_vibrationDatas", &SceneInstaller::_vibrationDatas);
     }
     void InstallBindings() override;
@@ -29,6 +31,8 @@ public:
     // The speaker of the player's voice lines, bound as ISoundPlayer (null when the scene has none, as the
     // other optional fields here).
     engine::Ref<MainGame::Audio::SoundBehaviour> _phraseSound;
+    // Where the items made at run time go (and go back to when dropped); none puts them at the scene's root.
+    engine::Ref<engine::Transform> _itemsParent;
     // The vibrations of the player's moves; without them the moves do not vibrate (with a warning).
     std::shared_ptr<const MainGame::Vibrations::VibrationDatas> _vibrationDatas;
 

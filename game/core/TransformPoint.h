@@ -6,7 +6,9 @@
 
 namespace engine {
 class Transform;
-}
+template <class T>
+class Fields;
+}  // namespace engine
 
 namespace Utils::Transformation {
 
@@ -23,6 +25,9 @@ struct TransformPoint {
         : Position(position), Rotation(rotation), Scale(scale), IsLocal(isLocal) {}
     // The transform's local pose and scale, or its world pose and overall world scale.
     TransformPoint(const engine::Transform& transform, bool isLocal);
+
+    // Editor form: "Position", "Rotation", "Scale", "IsLocal".
+    static void Describe(engine::Fields<TransformPoint>& f);
 
     friend bool operator==(const TransformPoint&, const TransformPoint&) = default;
 };

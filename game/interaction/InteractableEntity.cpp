@@ -6,8 +6,8 @@
 namespace MainGame::Interaction {
 
 InteractableEntity::InteractableEntity(const InteractableEntity& other)
-    : engine::Behaviour(other),
-      IInteractable(other),
+    : IInteractable(other),
+      engine::Behaviour(other),
       _icon(other._icon),
       _data(other._data),
       _isAvailable(other._isAvailable),

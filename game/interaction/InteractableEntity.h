@@ -18,7 +18,7 @@
 
 namespace MainGame::Interaction {
 
-class InteractableEntity : public engine::Behaviour, public IInteractable {
+class InteractableEntity : public engine::Behaviour, public virtual IInteractable {
 public:
     static void Describe(engine::Fields<InteractableEntity>& f) {
         f.Ref("_icon", &InteractableEntity::_icon)

@@ -1,6 +1,6 @@
 #pragma once
-// The scene props a held item can be applied to, one TryApplyTo slot each on InteractableEntity. They are
-// built by the items and puzzles areas; a new kind of target needs a new slot.
+// The scene props a held item can be applied to, one TryApplyTo slot each on InteractableEntity. The
+// workbench lives in game/items, the others in game/puzzles; a new kind of target needs a new slot.
 
 namespace MainGame::Interaction {
 

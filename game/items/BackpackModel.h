@@ -27,11 +27,11 @@ public:
     // The counter object itself: a scene's backpack keeps it for as long as that scene plays.
     // engine::KeyNotFoundException when there is none of that type (before the first load or clear).
     [[nodiscard]] std::shared_ptr<BackpackItemModel> GetItem(BackpackItemType type) const;
+    // The counter, or null when there is none of that type.
+    [[nodiscard]] std::shared_ptr<BackpackItemModel> Find(BackpackItemType type) const;
     void AddItems(BackpackItemType type, int count);
 
 private:
-    [[nodiscard]] std::shared_ptr<BackpackItemModel> Find(BackpackItemType type) const;
-
     // In the order the counters were entered, which is the order they are saved in.
     std::vector<std::shared_ptr<BackpackItemModel>> _storedItems;
 };

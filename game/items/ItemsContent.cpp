@@ -1,7 +1,10 @@
 #include "game/items/ItemsContent.h"
 
 #include "engine/content/Content.h"
+#include "game/items/BikeBasket.h"
 #include "game/items/BlueprintConfig.h"
+#include "game/items/ItemKinds.h"
+#include "game/items/StoragePoint.h"
 
 namespace MainGame::Items {
 
@@ -9,6 +12,11 @@ void RegisterItemsContent() {
     using engine::Content;
     Content::RegisterAsset<BlueprintConfig>("BlueprintConfig");
     Content::RegisterAsset<WorkbenchConfig>("WorkbenchConfig");
+    RegisterItemKinds();
+    // Their Construct needs the player settings (spots) and the player and plot (baskets).
+    Content::RegisterComponent<StoragePoint>("StoragePoint");
+    Content::RegisterComponent<BasketSection>("BasketSection");
+    Content::RegisterComponent<BikeBasket>("BikeBasket");
 }
 
 }  // namespace MainGame::Items

@@ -3,7 +3,8 @@
 
 namespace MainGame::Items {
 
-// Registers "BlueprintConfig" and "WorkbenchConfig" with engine::Content. Safe to call more than once.
+// Registers "BlueprintConfig", "WorkbenchConfig", the item kinds (RegisterItemKinds) and the storage spots
+// with engine::Content. Safe to call more than once.
 void RegisterItemsContent();
 
 }  // namespace MainGame::Items

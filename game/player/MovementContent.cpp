@@ -4,7 +4,6 @@
 #include "game/interaction/HeavyItem.h"
 #include "game/player/CharacterClimbing.h"
 #include "game/player/CharacterCrouch.h"
-#include "game/player/Item.h"
 #include "game/player/PlayerBindings.h"
 #include "game/player/PlayerBody.h"
 #include "game/player/PlayerKick.h"
@@ -21,7 +20,6 @@ void RegisterMovementContent() {
     Content::RegisterComponent<CharacterCrouch>("CharacterCrouch");
     Content::RegisterComponent<CharacterClimbing>("CharacterClimbing");
     Content::RegisterComponent<Interaction::HeavyItem>("HeavyItem");
-    Content::RegisterComponent<Items::Item>("Item");
 }
 
 }  // namespace MainGame::Character

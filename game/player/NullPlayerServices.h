@@ -1,7 +1,7 @@
 #pragma once
-// Stand-ins for the player's services whose areas are not built yet (the held item, the player's sounds, the
-// pick-up lines), and the driver that feeds the stick to the routing every physics step until the scene
-// container's fixed ticks do. Used by the demo location and the scenario tests.
+// Stand-ins for the player's services: the player's sounds, whose area is not built yet, and for worlds
+// without items (test fixtures) hands that never hold anything and no pick-up lines; and the driver that
+// feeds the stick to the routing every physics step until the scene container's fixed ticks do.
 
 #include <string>
 
@@ -15,13 +15,22 @@
 namespace MainGame::Character {
 
 struct EmptyHands : ICharacterInventory {
-    Items::Item* HeldItem() const override { return nullptr; }
+    engine::Transform* ItemPoint() const override { return nullptr; }
     bool TryReceive(Items::Item&) override { return false; }
+    Items::Item* HeldItem() const override { return nullptr; }
+    std::string Id() const override { return "PlayerInventory"; }
+    bool TryHandOverTo(Items::IItemsReciving&) override { return false; }
+    const PickedItemData& HeldItemData() const override { return _heldItemData; }
     void DropItem() override {}
     void DropItem(float) override {}
+    void ThrowItem(Interaction::IThrowable&) override {}
     void ShowItem() override {}
     void HideItem() override {}
     void DestroyItem() override {}
+    Interaction::InteractableEntity* Entity(Items::Item&) const override { return nullptr; }
+
+private:
+    PickedItemData _heldItemData;
 };
 
 struct SilentPlayer final : IPlayerSound {

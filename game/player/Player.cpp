@@ -3,6 +3,7 @@
 #include "engine/async/WhenAll.h"
 #include "game/core/AsyncExtensions.h"
 #include "game/interaction/HeavyItem.h"
+#include "game/interaction/InteractableEntity.h"
 #include "game/player/CameraMotion.h"
 #include "game/player/InputSystem.h"
 
@@ -53,9 +54,6 @@ engine::Transform* Player::CameraPoint() const {
 }
 engine::Transform* Player::CameraRoot() const {
     return _bindings ? _bindings->CameraRoot() : nullptr;
-}
-engine::Transform* Player::ItemPoint() const {
-    return _bindings ? _bindings->ItemPoint() : nullptr;
 }
 engine::Transform* Player::CatchPoint() const {
     return _playerBody ? _playerBody->CatchPoint() : nullptr;
@@ -174,7 +172,9 @@ void Player::SetPositionAndRotation(const engine::Vector3& position, const engin
 
 bool Player::TryReceive(Items::Item& item) {
     if (!_inventory.TryReceive(item)) return false;
-    _pickupPhrases.PlayPhrase(item.Id());
+    const Interaction::InteractableEntity* entity = _inventory.Entity(item);
+    const IEntityData* data = entity ? entity->Data() : nullptr;
+    if (data) _pickupPhrases.PlayPhrase(data->Id());
     return true;
 }
 
@@ -192,8 +192,13 @@ void Player::Step() {
     }
 }
 
+Interaction::HeavyItem* Player::HeavyOf(Items::Item& item) const {
+    const Interaction::InteractableEntity* entity = _inventory.Entity(item);
+    return entity ? entity->GetComponent<Interaction::HeavyItem>() : nullptr;
+}
+
 void Player::PickedUp(Items::Item& item) {
-    auto* heavy = item.GetComponent<Interaction::HeavyItem>();
+    auto* heavy = HeavyOf(item);
     if (heavy && _playerBody) {
         heavy->ChangeSpeed(*_playerBody);
         _sound.HeavyPickup();
@@ -204,7 +209,7 @@ void Player::PickedUp(Items::Item& item) {
 }
 
 void Player::Droped(Items::Item& item) {
-    auto* heavy = item.GetComponent<Interaction::HeavyItem>();
+    auto* heavy = HeavyOf(item);
     if (heavy && _playerBody) heavy->SetDefaultSpeed(*_playerBody);
     OnDropItem.Invoke(item);
 }

@@ -5,6 +5,7 @@
 // and the inventory's events.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/async/Cancellation.h"
@@ -19,6 +20,7 @@
 #include "game/interaction/IDoorsOpening.h"
 #include "game/player/CameraShake.h"
 #include "game/player/ICharacterInventory.h"
+#include "game/player/IItemStoring.h"
 #include "game/player/IPickupPhrases.h"
 #include "game/player/IPlayerSound.h"
 #include "game/player/PlayerBindings.h"
@@ -26,6 +28,11 @@
 namespace MainGame::Input {
 class InputSystem;
 }
+
+namespace MainGame::Interaction {
+class HeavyItem;
+class IThrowable;
+}  // namespace MainGame::Interaction
 
 namespace MainGame::Character {
 
@@ -35,6 +42,8 @@ class PlayerBody;
 
 class Player final : public engine::IInitializable,
                      public engine::IDisposable,
+                     public Items::IItemsTransmitting,
+                     public Items::IItemStoring,
                      public IMovable,
                      public AntagonistBrain::Movement::IChangableTransform,
                      public Interaction::IDoorsOpening,
@@ -55,7 +64,7 @@ public:
     engine::Event<> OnFall;
     engine::Event<> OnDeepWaterChanged;
     engine::Event<const ClimbingData&> OnClimbStep;
-    engine::Event<Items::Item&> OnPickup;
+    // OnPickup (IPickingUp): after the hands took an item.
     engine::Event<Items::Item&> OnDropItem;
 
     // Puts the camera rig at the camera point, under it, and makes the point its rotation target.
@@ -66,10 +75,13 @@ public:
     [[nodiscard]] bool IsInDeepWater() const { return _isInDeepWater; }
     [[nodiscard]] bool InverseMovement() const { return _inverseMovement; }
 
-    [[nodiscard]] Items::Item* HeldItem() const { return _inventory.HeldItem(); }
+    [[nodiscard]] Items::Item* HeldItem() const override { return _inventory.HeldItem(); }
+    [[nodiscard]] engine::Transform* ItemPoint() const override { return _inventory.ItemPoint(); }
+    // The hands' key in the items record, "PlayerInventory".
+    [[nodiscard]] std::string Id() const override { return _inventory.Id(); }
+    [[nodiscard]] const PickedItemData& HeldItemData() const { return _inventory.HeldItemData(); }
     [[nodiscard]] engine::Transform* CameraPoint() const;
     [[nodiscard]] engine::Transform* CameraRoot() const;
-    [[nodiscard]] engine::Transform* ItemPoint() const;
     [[nodiscard]] engine::Transform* CatchPoint() const;
     [[nodiscard]] engine::Vector3 Position() const override;
     [[nodiscard]] engine::Quaternion Rotation() const override;
@@ -104,15 +116,20 @@ public:
     void SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation) override;
 
     // On success also says the item's first-pick-up line.
-    [[nodiscard]] bool TryReceive(Items::Item& item);
+    [[nodiscard]] bool TryReceive(Items::Item& item) override;
+    void ThrowItem(Interaction::IThrowable& throwable) { _inventory.ThrowItem(throwable); }
+    [[nodiscard]] bool TryHandOverTo(Items::IItemsReciving& receiver) override {
+        return _inventory.TryHandOverTo(receiver);
+    }
     void DropItem() { _inventory.DropItem(); }
-    void DropItem(float force) { _inventory.DropItem(force); }
+    void DropItem(float force) override { _inventory.DropItem(force); }
     void ShowItem() { _inventory.ShowItem(); }
     void HideItem() { _inventory.HideItem(); }
     void DestroyItem() { _inventory.DestroyItem(); }
 
 private:
     void Step();
+    [[nodiscard]] Interaction::HeavyItem* HeavyOf(Items::Item& item) const;
     void PickedUp(Items::Item& item);
     void Droped(Items::Item& item);
     void Crouched();

@@ -39,6 +39,7 @@ public:
 
     void SetBody(PlayerBody* body) { _body = body; }
     void SetCameraPoint(engine::Transform* point) { _cameraPoint = point; }
+    void SetItemPoint(engine::Transform* point) { _itemPoint = point; }
     void SetHead(engine::Transform* head) { _head = head; }
     void SetCameraBounce(engine::Behaviour* bounce) { _cameraBounce = bounce; }
 

@@ -65,7 +65,8 @@ void PlayerInput::DropItemInput() {
 
 void PlayerInput::ApplyItem() {
     if (Paused() || _player->Locked()) return;
-    // Throwing the held item needs the items' throwable data, which the items area brings.
+    const PickedItemData& held = _player->HeldItemData();
+    if (held.IsInteractable() && held.IsThrowable()) _player->ThrowItem(*held.Throwable());
 }
 
 void PlayerInput::Crouch() {

@@ -1,7 +1,10 @@
 #include "game/puzzles/PuzzlesContent.h"
 
 #include "engine/content/Content.h"
+#include "game/puzzles/ItemTargetProps.h"
 #include "game/puzzles/PipesMiniGameConfig.h"
+#include "game/puzzles/PuzzleItems.h"
+#include "game/puzzles/PuzzleTargets.h"
 #include "game/puzzles/TapeConfig.h"
 
 namespace MainGame::Puzzles {
@@ -11,6 +14,23 @@ void RegisterPuzzlesContent() {
     Content::RegisterAsset<TapeConfig>("TapeConfig");
     Content::RegisterAsset<PipesMiniGameIdentifier>("PipesMiniGameIdentifier");
     Content::RegisterAsset<PipesMiniGameConfig>("PipesMiniGameConfig");
+    Content::RegisterComponent<Interaction::BurntTree>("BurntTree");
+    Content::RegisterComponent<Interaction::ReedBeds>("ReedBeds");
+    Content::RegisterComponent<Interaction::Cauldron>("Cauldron");
+    Content::RegisterComponent<Interaction::Chains>("Chains");
+    Content::RegisterComponent<Interaction::FuseBox>("FuseBox");
+    Content::RegisterComponent<Interaction::GasolineTank>("GasolineTank");
+    Content::RegisterComponent<Interaction::Pump>("Pump");
+    Content::RegisterComponent<Interaction::StuckZipper>("StuckZipper");
+    Content::RegisterComponent<Interaction::TableInteraction>("TableInteraction");
+    Content::RegisterComponent<Interaction::YsoldeBeforeCureInteraction>("YsoldeBeforeCureInteraction");
+    Content::RegisterComponent<Interaction::YsoldeInvestigationInteraction>("YsoldeInvestigationInteraction");
+    Content::RegisterComponent<Interaction::CircusCannon>("CircusCannon");
+    Content::RegisterComponent<Interaction::Fan>("Fan");
+    Content::RegisterComponent<Interaction::PipeNoValve>("PipeNoValve");
+    Content::RegisterComponent<Interaction::PlateValves>("PlateValves");
+    Content::RegisterComponent<Interaction::BoomboxInteraction>("BoomboxInteraction");
+    Items::RegisterPuzzleItems();
 }
 
 }  // namespace MainGame::Puzzles

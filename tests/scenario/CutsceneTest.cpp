@@ -164,13 +164,7 @@ TEST_F(CutsceneScenario, TheDemoRunUsesTheLeverAndPlaysItsCutscene) {
                                                "Haptics: stop",
                                                "Cutscene LeverCutscene: exit",
                                                "Camera field of view 60"};
-    std::size_t at = 0;
-    for (const auto& line : expected) {
-        const auto found = result.output.find("\n" + line + "\n", at);
-        ASSERT_NE(found, std::string::npos) << "\"" << line << "\" after the lines before it\n"
-                                            << result.output;
-        at = found + line.size();
-    }
+    ASSERT_TRUE(hush_test::LinesInOrder(result.output, expected));
     EXPECT_THAT(result.output, ::testing::Not(::testing::HasSubstr("Exception")));
 }
 

@@ -125,8 +125,9 @@ protected:
         interactor = std::make_shared<Interaction::Interactor>(*sensor, *playerData);
         interactor->OnGetInSight.Subscribe([this](IInteractable& i) { sights.push_back(&i); });
         interactor->Initialize();
-        routing = std::make_unique<Character::PlayerInput>(inputSystem, player, pause, interactor, control,
-                                                           std::make_shared<Items::Backpack>());
+        routing = std::make_unique<Character::PlayerInput>(
+            inputSystem, player, pause, interactor, control,
+            std::make_shared<Items::Backpack>(std::make_shared<Items::BackpackModel>()));
         mover = std::make_unique<Character::InputMover>(inputSystem, player, interactor, control);
         scene.CreateGameObject("Driver").AddComponent<Character::InputMoverDriver>().mover = mover.get();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game executable as a player would start it and collects what it printed.
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -38,6 +39,21 @@ inline std::string ReadAll(const std::filesystem::path& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Whether `lines` stand in `output` as whole lines, in this order (others may come between).
+inline ::testing::AssertionResult LinesInOrder(const std::string& output,
+                                               const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    for (const auto& line : lines) {
+        const auto found = output.find("\n" + line + "\n", at);
+        if (found == std::string::npos) {
+            return ::testing::AssertionFailure() << "\"" << line << "\" after the lines before it\n"
+                                                 << output;
+        }
+        at = found + line.size();
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace hush_test

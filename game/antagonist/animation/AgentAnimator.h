@@ -34,8 +34,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/antagonist/IAgentSpeed.h"
-#include "game/antagonist/states/EnemyStunType.h"
 #include "game/game_state/DeathTypes.h"
+#include "game/interaction/EnemyStunType.h"
 #include "game/interaction/IAgentWakeUpInteraction.h"
 
 namespace engine {

@@ -43,9 +43,9 @@
 #include "game/antagonist/navigation/AgentMovement.h"
 #include "game/antagonist/skins/ChangeCharacterSkin.h"
 #include "game/antagonist/stun/EnemyStunTrigger.h"
-#include "game/antagonist/stun/IEnemyStun.h"
 #include "game/core/IChangableTransform.h"
 #include "game/interaction/IDoorsOpening.h"
+#include "game/interaction/IEnemyStun.h"
 #include "game/interaction/PlayerTrigger.h"
 
 namespace engine {

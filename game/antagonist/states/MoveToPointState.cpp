@@ -13,9 +13,9 @@
 #include "game/antagonist/states/LookAroundState.h"
 #include "game/antagonist/states/StunState.h"
 #include "game/antagonist/stats/AntagonistStats.h"
-#include "game/antagonist/stun/IEnemyStun.h"
 #include "game/antagonist/teleport/CheckNavmesh.h"
 #include "game/game_state/HidePlayer.h"
+#include "game/interaction/IEnemyStun.h"
 #include "game/player/Player.h"
 
 namespace MainGame::AntagonistBrain::States {

@@ -7,8 +7,8 @@
 
 #include "engine/async/Cancellation.h"
 #include "game/antagonist/states/AntagonistStateMachine.h"
-#include "game/antagonist/states/EnemyStunType.h"
 #include "game/antagonist/states/IAntagonistState.h"
+#include "game/interaction/EnemyStunType.h"
 
 namespace engine {
 class Resolver;

@@ -13,44 +13,32 @@
 //    "_speedLimit": true, "_minSpeed": 2}   beside a collider of the antagonist
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
-#include "game/antagonist/stun/IEnemyStun.h"
-
-namespace engine {
-template <class T>
-class Fields;
-class Rigidbody;
-class GameObject;
-}  // namespace engine
+#include "game/antagonist/stun/ContactTrigger.h"
+#include "game/interaction/IEnemyStun.h"
 
 namespace MainGame::AntagonistBrain::Stun {
 
-class EnemyStunTrigger : public engine::Behaviour {
+class EnemyStunTrigger : public ContactTrigger {
 public:
     HUSH_CLONABLE(EnemyStunTrigger)
     static void Describe(engine::Fields<EnemyStunTrigger>& f);
 
     EnemyStunTrigger() = default;
     // A copy has the settings and none of the subscribers.
-    EnemyStunTrigger(const EnemyStunTrigger& other);
+    EnemyStunTrigger(const EnemyStunTrigger& other)
+        : ContactTrigger(other), _checkLayer(other._checkLayer), _layerMask(other._layerMask) {}
 
     engine::Event<IEnemyStun&> OnTrigger;
-
-    void OnCollisionEnter(const engine::Collision& collision) override;
-    void OnTriggerEnter(engine::Collider& other) override;
 
 protected:
     // Runs just before OnTrigger.
     virtual void OnStunTriggered(IEnemyStun& /*stun*/) {}
 
-private:
-    void Contact(engine::Rigidbody* body, const engine::GameObject& contact);
+    void Contact(engine::Rigidbody* body, const engine::GameObject& contact) override;
 
-    bool _isTrigger = true;
+private:
     bool _checkLayer = false;
     int _layerMask = 0;
-    bool _speedLimit = false;
-    float _minSpeed = 0;
 };
 
 }  // namespace MainGame::AntagonistBrain::Stun

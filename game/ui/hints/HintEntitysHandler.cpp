@@ -1,7 +1,7 @@
 #include "game/ui/hints/HintEntitysHandler.h"
 
 #include "game/game_state/SceneTransfer.h"
-#include "game/player/Item.h"
+#include "game/items/Item.h"
 #include "game/ui/hints/HintEntitySubscribtion.h"
 
 namespace MainGame {

@@ -46,6 +46,8 @@ TEST_F(PhysicsContentTest, SceneFileCollidersAndSettingsBecomeTheWorld) {
     auto* crate = scenes.ActiveScene().Find("Crate");
     EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f);
     EXPECT_EQ(crate->GetComponent<engine::Rigidbody>()->mass(), 2);
+    EXPECT_EQ(crate->GetComponent<engine::Rigidbody>()->interpolation(),
+              engine::RigidbodyInterpolation::Interpolate);
     // "Push" does not meet "Default": the ghost fell through the floor.
     EXPECT_LT(scenes.ActiveScene().Find("Ghost")->transform().position().y, -5);
 

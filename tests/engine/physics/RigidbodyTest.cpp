@@ -142,6 +142,7 @@ TEST_F(RigidbodyTest, SettingsWaitForTheWorldAndCopiesKeepThem) {
     body.SetVelocity({1, 0, 0});
     body.SetMass(3);
     body.SetUseGravity(false);
+    body.SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
     object.SetActive(true);
     Step();
     EXPECT_NEAR(body.velocity().x, 1, 1e-5f);
@@ -152,6 +153,7 @@ TEST_F(RigidbodyTest, SettingsWaitForTheWorldAndCopiesKeepThem) {
     Rigidbody& copy = engine::Instantiate(body);
     EXPECT_EQ(copy.mass(), 3);
     EXPECT_FALSE(copy.useGravity());
+    EXPECT_EQ(copy.interpolation(), engine::RigidbodyInterpolation::Interpolate);
     EXPECT_EQ(copy.velocity(), Vector3(0, 0, 0));
     EXPECT_EQ(copy.GetComponent<engine::SphereCollider>()->attachedRigidbody(), &copy);
     EXPECT_EQ(engine::PhysicsWorld::Current().bodyCount(), 2);

@@ -21,6 +21,7 @@
 #include "game/interaction/InteractionContent.h"
 #include "game/interaction/Interactor.h"
 #include "game/player/InputSystem.h"
+#include "game/player/NullPlayerServices.h"
 #include "game/player/Player.h"
 
 namespace {
@@ -28,26 +29,8 @@ namespace {
 using namespace MainGame::Interaction;
 using MainGame::Character::Player;
 
-class NoInventory final : public MainGame::Character::ICharacterInventory {
-public:
-    MainGame::Items::Item* HeldItem() const override { return nullptr; }
-    bool TryReceive(MainGame::Items::Item&) override { return false; }
-    void DropItem() override {}
-    void DropItem(float) override {}
-    void ShowItem() override {}
-    void HideItem() override {}
-    void DestroyItem() override {}
-};
-class NoSound final : public MainGame::Character::IPlayerSound {
-public:
-    void Step(bool) override {}
-    void ClimbStep(const MainGame::Character::ClimbingData&) override {}
-    void Fall() override {}
-    void Crouch() override {}
-    void StandUp() override {}
-    void Pickup() override {}
-    void HeavyPickup() override {}
-};
+using NoInventory = MainGame::Character::EmptyHands;
+using NoSound = MainGame::Character::SilentPlayer;
 class NoPhrases final : public MainGame::Character::IPickupPhrases {
 public:
     void PlayPhrase(const std::string&) override {}

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "PlayerRig.h"
+#include "game/core/EntityData.h"
 #include "game/interaction/HeavyItem.h"
+#include "game/items/Item.h"
 #include "game/player/InputSystem.h"
+#include "game/player/NullPlayerServices.h"
 #include "game/player/Player.h"
 
 namespace {
@@ -14,9 +17,32 @@ using MainGame::PlayerLock;
 using MainGame::Character::ClimbingData;
 using MainGame::Items::Item;
 
-class FakeInventory final : public MainGame::Character::ICharacterInventory {
+// An item of a kind: its entity data's id.
+class FacadeItem final : public Item {
+public:
+    const MainGame::IEntityData* Data() const override { return data.get(); }
+    std::shared_ptr<const MainGame::IEntityData> data;
+};
+
+class FacadeKind final : public MainGame::IEntityData {
+public:
+    explicit FacadeKind(std::string id) : _id(std::move(id)) {}
+    const std::string& Name() const override { return _id; }
+    const engine::Sprite& InteractionIcon() const override { return _icon; }
+    const engine::Color& IconColor() const override { return _color; }
+    bool IgnoreTransparent() const override { return false; }
+    const std::string& Id() const override { return _id; }
+
+private:
+    std::string _id;
+    engine::Sprite _icon;
+    engine::Color _color;
+};
+
+class FakeInventory final : public MainGame::Character::EmptyHands {
 public:
     Item* HeldItem() const override { return held; }
+    MainGame::Interaction::InteractableEntity* Entity(Item& item) const override { return &item; }
     bool TryReceive(Item& item) override {
         if (!accept) return false;
         held = &item;
@@ -72,8 +98,8 @@ protected:
 
     Item& NewItem(const std::string& id, bool heavy) {
         auto& object = rig.scenes.ActiveScene().CreateGameObject(id);
-        auto& item = object.AddComponent<Item>();
-        item.SetId(id);
+        auto& item = object.AddComponent<FacadeItem>();
+        item.data = std::make_shared<FacadeKind>(id);
         if (heavy) object.AddComponent<MainGame::Interaction::HeavyItem>();
         return item;
     }

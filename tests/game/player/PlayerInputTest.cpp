@@ -8,6 +8,8 @@
 #include "game/interaction/InteractableSensor.h"
 #include "game/interaction/Interactor.h"
 #include "game/items/Backpack.h"
+#include "game/items/Item.h"
+#include "game/items/ItemGrounding.h"
 #include "game/player/InputSystem.h"
 #include "game/player/NullPlayerServices.h"
 #include "game/player/Player.h"
@@ -21,9 +23,14 @@ using ::testing::ElementsAre;
 struct NoInventory final : Character::EmptyHands {
     void DropItem() override { ++drops; }
     void DropItem(float) override { ++drops; }
+    const Character::PickedItemData& HeldItemData() const override { return held; }
+    void ThrowItem(Interaction::IThrowable& throwable) override { thrown.push_back(&throwable); }
     int drops = 0;
+    Character::PickedItemData held;
+    std::vector<Interaction::IThrowable*> thrown;
 };
 struct CountingBackpack final : Items::Backpack {
+    CountingBackpack() : Items::Backpack(std::make_shared<Items::BackpackModel>()) {}
     bool CanUseItem(Items::BackpackItemType type) const override {
         return type != Items::BackpackItemType::PetardBox;
     }
@@ -139,6 +146,34 @@ TEST_F(PlayerInputTest, InteractIsLoggedAndRefusedDuringAnInteractionOrPause) {
     input->OnDrop.Invoke();
     EXPECT_EQ(inventory.drops, 1);
     EXPECT_THAT(rig.log.Messages(), ElementsAre("Interact", "Interact", "Interact"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerInputTest, ItemActionThrowsAThrowableHeldItemUnlessPausedOrLocked) {
+    auto& brickObject = rig.scenes.ActiveScene().CreateGameObject("Brick");
+    auto& brick = brickObject.AddComponent<Items::Item>();
+    auto& throwable = brickObject.AddComponent<Interaction::ThrowItem>();
+    auto& plain = rig.scenes.ActiveScene().CreateGameObject("Stone").AddComponent<Items::Item>();
+
+    input->OnItemAction.Invoke();  // empty hands
+    inventory.held.SetItem(&plain);
+    player->SetLocked(false);
+    input->OnItemAction.Invoke();  // nothing to throw
+    EXPECT_TRUE(inventory.thrown.empty());
+
+    inventory.held.SetItem(&brick);
+    player->SetLocked(true);
+    input->OnItemAction.Invoke();
+    player->SetLocked(false);
+    pause->SetPause();
+    input->OnItemAction.Invoke();
+    EXPECT_TRUE(inventory.thrown.empty()) << "locked or paused";
+    pause->Unpause();
+    input->OnItemAction.Invoke();
+    EXPECT_EQ(inventory.thrown, std::vector<Interaction::IThrowable*>{&throwable});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "game/core/ISpawner.h"
 #include "game/game_state/SceneTransfer.h"
-#include "game/player/Item.h"
+#include "game/items/Item.h"
 #include "game/ui/hints/HintEntitysHandler.h"
 #include "game/ui/hints/IHintEntity.h"
 #include "support/World.h"
@@ -23,7 +23,13 @@ public:
     engine::Event<Interaction::IInteractable&> completed;
 };
 
-class ItemsSpawnerStandIn : public ISpawner<Items::Item> {};
+class ItemsSpawnerStandIn : public ISpawner<Items::Item> {
+public:
+    Items::Item* Spawn(const engine::ObjectTemplate*, const engine::Vector3&,
+                       const engine::Quaternion&) override {
+        return nullptr;
+    }
+};
 
 class HintEntitysHandlerTest : public ::testing::Test {
 protected:

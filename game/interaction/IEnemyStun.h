@@ -1,8 +1,9 @@
 #pragma once
 // Something that can stun the antagonist: a thrown brick, a sticky trap, a sleeping-spray charge. The stun
-// triggers only look for it; the behaviour states read its kind.
+// triggers only look for it; the behaviour states read its kind. It sits below both the items that
+// implement it and the antagonist that reads it.
 
-#include "game/antagonist/states/EnemyStunType.h"
+#include "game/interaction/EnemyStunType.h"
 
 namespace MainGame::AntagonistBrain::Stun {
 
