@@ -5,6 +5,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -97,10 +98,9 @@ constexpr bool OwnKind() {
 std::size_t ReadFloats(const JsonValue& in, float* out, std::size_t count, bool optionalLast, FieldReader& r);
 Quaternion ReadQuaternion(const JsonValue& in, FieldReader& r);
 
-// A curve: an array of keys {"time": t, "value": v, "inTangent": a, "outTangent": b}, tangents 0 when left
-// out ("Infinity" for a stepped key); null is a curve without keys.
-inline AnimationCurve ReadCurve(const JsonValue& in, FieldReader& r) {
-    if (in.is_null()) return {};
+// A curve's keys: an array of {"time": t, "value": v, "inTangent": a, "outTangent": b}, tangents 0 when left
+// out ("Infinity" for a stepped key).
+inline std::vector<Keyframe> ReadCurveKeys(const JsonValue& in, FieldReader& r) {
     if (!in.is_array()) r.Mismatch("an array of curve keys", in);
     std::vector<Keyframe> keys;
     keys.reserve(in.size());
@@ -137,7 +137,44 @@ inline AnimationCurve ReadCurve(const JsonValue& in, FieldReader& r) {
         keys.push_back(key);
         r.Path().Pop();
     }
-    return AnimationCurve(std::move(keys));
+    return keys;
+}
+
+inline CurveWrapMode ReadCurveWrapMode(const JsonValue& in, FieldReader& r) {
+    if (!in.is_string()) r.Mismatch("a curve wrap mode name", in);
+    const auto& name = in.get_ref<const std::string&>();
+    auto mode = TryParseCurveWrapMode(name);
+    if (!mode) r.Fail("\"" + name + "\" is not a curve wrap mode (Clamp, Loop or PingPong)");
+    return *mode;
+}
+
+// A curve: its keys alone (both sides clamped), or {"keys": [...], "preWrapMode": m, "postWrapMode": m} with
+// the modes "Clamp" (the default), "Loop" or "PingPong"; null is a curve without keys.
+inline AnimationCurve ReadCurve(const JsonValue& in, FieldReader& r) {
+    if (in.is_null()) return {};
+    if (in.is_array()) return AnimationCurve(ReadCurveKeys(in, r));
+    if (!in.is_object()) r.Mismatch("an array of curve keys or a curve object", in);
+    std::optional<std::vector<Keyframe>> keys;
+    CurveWrapMode pre = CurveWrapMode::Clamp;
+    CurveWrapMode post = CurveWrapMode::Clamp;
+    for (const auto& [name, member] : in.items()) {
+        r.Path().PushMember(name);
+        if (name == "keys") {
+            keys = ReadCurveKeys(member, r);
+        } else if (name == "preWrapMode") {
+            pre = ReadCurveWrapMode(member, r);
+        } else if (name == "postWrapMode") {
+            post = ReadCurveWrapMode(member, r);
+        } else {
+            r.Fail("unknown field of a curve");
+        }
+        r.Path().Pop();
+    }
+    if (!keys) r.Fail("a curve needs \"keys\"");
+    AnimationCurve curve(std::move(*keys));
+    curve.SetPreWrapMode(pre);
+    curve.SetPostWrapMode(post);
+    return curve;
 }
 
 // True for null and "": an empty ref or asset.

@@ -20,7 +20,9 @@
 //   Sprite                                    its name: "Icons/Door"
 //   SceneReference                            the scene's resources path: "Farm" (content/scenes/Farm.json)
 //   AnimationCurve                            an array of keys: [{"time": 0, "value": 0, "outTangent": 2},
-//                                             {"time": 1, "value": 1}]; tangents 0 when left out
+//                                             {"time": 1, "value": 1}]; tangents 0 when left out. With wrap
+//                                             modes: {"keys": [...], "preWrapMode": "Loop", "postWrapMode":
+//                                             "PingPong"}; each "Clamp" (hold the end value) when left out
 //   Ref<T>                                    "Door/Hinge": the object reached by names from a top-level
 //   object
 //                                             of the file down, '/' between; "Door/Hinge:Transform": its

@@ -6,6 +6,25 @@
 
 namespace engine {
 
+std::string_view EnumName(CurveWrapMode mode) {
+    switch (mode) {
+        case CurveWrapMode::Clamp:
+            return "Clamp";
+        case CurveWrapMode::Loop:
+            return "Loop";
+        case CurveWrapMode::PingPong:
+            return "PingPong";
+    }
+    return "?";
+}
+
+std::optional<CurveWrapMode> TryParseCurveWrapMode(std::string_view name) {
+    for (CurveWrapMode mode : {CurveWrapMode::Clamp, CurveWrapMode::Loop, CurveWrapMode::PingPong}) {
+        if (EnumName(mode) == name) return mode;
+    }
+    return std::nullopt;
+}
+
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
     std::stable_sort(_keys.begin(), _keys.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
@@ -31,7 +50,35 @@ int AnimationCurve::AddKey(const Keyframe& key) {
 
 float AnimationCurve::Evaluate(float time) const {
     if (_keys.empty()) return 0.0f;
-    if (time <= _keys.front().time) return _keys.front().value;
+    // A NaN passes every range check below and would send the key search past the end.
+    if (std::isnan(time)) return time;
+    const float first = _keys.front().time;
+    const float last = _keys.back().time;
+    const float span = last - first;
+    const bool before = time < first;
+    const bool past = time > last;
+    if (!before && !past) return EvaluateInside(time);
+
+    const CurveWrapMode mode = before ? _preWrapMode : _postWrapMode;
+    // An infinite distance from the keys has no place in a repeated span; it holds like a clamped end.
+    if (mode == CurveWrapMode::Clamp || !(span > 0) || std::isinf(time - first)) {
+        return before ? _keys.front().value : _keys.back().value;
+    }
+    if (mode == CurveWrapMode::Loop) {
+        float offset = std::fmod(time - first, span);
+        if (offset < 0) offset += span;
+        return EvaluateInside(std::min(first + offset, last));
+    }
+    // PingPong: forward over the span, then back, so the ends meet without a jump.
+    float offset = std::fmod(time - first, 2 * span);
+    if (offset < 0) offset += 2 * span;
+    if (offset > span) offset = 2 * span - offset;
+    return EvaluateInside(std::clamp(first + offset, first, last));
+}
+
+float AnimationCurve::EvaluateInside(float time) const {
+    // Written so that a NaN from extreme wrap arithmetic lands on the first key, never past the last one.
+    if (!(time > _keys.front().time)) return _keys.front().value;
     if (time >= _keys.back().time) return _keys.back().value;
 
     // First key strictly after `time`; its predecessor starts the segment, so the segment is never empty.

@@ -1,7 +1,10 @@
 #pragma once
 // Keyframed curves for designer-tuned values (volume fades, material ramps, eases). Keys are joined by cubic
-// Hermite segments built from their tangents; outside the keys the curve holds the first or last value.
+// Hermite segments built from their tangents. Before the first key and past the last one each side follows
+// its own wrap mode: hold the end value, repeat the keyed span, or mirror it back and forth.
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -14,6 +17,12 @@ struct Keyframe {
     friend bool operator==(const Keyframe&, const Keyframe&) = default;
 };
 
+enum class CurveWrapMode { Clamp, Loop, PingPong };
+
+std::string_view EnumName(CurveWrapMode mode);
+// The mode `name` names exactly, if any.
+std::optional<CurveWrapMode> TryParseCurveWrapMode(std::string_view name);
+
 class AnimationCurve {
 public:
     AnimationCurve() = default;
@@ -24,8 +33,14 @@ public:
     // A flat line at `value` between the two times.
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
-    // The value at `time`; 0 for a curve without keys.
+    // The value at `time`; 0 for a curve without keys, NaN for a NaN time. A curve whose keys share one time
+    // has no span to repeat and holds its end values whatever the modes.
     [[nodiscard]] float Evaluate(float time) const;
+
+    [[nodiscard]] CurveWrapMode preWrapMode() const { return _preWrapMode; }
+    [[nodiscard]] CurveWrapMode postWrapMode() const { return _postWrapMode; }
+    void SetPreWrapMode(CurveWrapMode mode) { _preWrapMode = mode; }
+    void SetPostWrapMode(CurveWrapMode mode) { _postWrapMode = mode; }
 
     // Inserts a key in time order and returns its index.
     int AddKey(const Keyframe& key);
@@ -33,7 +48,12 @@ public:
     [[nodiscard]] int length() const { return static_cast<int>(_keys.size()); }
 
 private:
+    // The value at a time within the keys.
+    [[nodiscard]] float EvaluateInside(float time) const;
+
     std::vector<Keyframe> _keys;  // sorted by time
+    CurveWrapMode _preWrapMode = CurveWrapMode::Clamp;
+    CurveWrapMode _postWrapMode = CurveWrapMode::Clamp;
 };
 
 }  // namespace engine

@@ -246,3 +246,67 @@ TEST(AnimationCurve, EvaluatesHermiteSegmentsAndClamps) {
     EXPECT_EQ(built.length(), 2);
     EXPECT_NEAR(built.Evaluate(1.5f), 15, 1e-5f);
 }
+
+// The keyed span runs from 1 to 3 (0 to 10, straight); each mode is read before, inside and past it.
+TEST(AnimationCurve, WrapModesRepeatOrMirrorTheKeyedSpan) {
+    struct Case {
+        CurveWrapMode mode;
+        float time, expected;
+    };
+    const std::vector<Case> cases = {
+        {CurveWrapMode::Clamp, -4, 0},         {CurveWrapMode::Clamp, 2, 5},
+        {CurveWrapMode::Clamp, 9, 10},         {CurveWrapMode::Loop, 0.5f, 7.5f},
+        {CurveWrapMode::Loop, -3, 0},          {CurveWrapMode::Loop, 1.5f, 2.5f},
+        {CurveWrapMode::Loop, 3, 10},          {CurveWrapMode::Loop, 3.5f, 2.5f},
+        {CurveWrapMode::Loop, 10.5f, 7.5f},    {CurveWrapMode::PingPong, 0.5f, 2.5f},
+        {CurveWrapMode::PingPong, -1, 10},     {CurveWrapMode::PingPong, -2, 5},
+        {CurveWrapMode::PingPong, 2.5f, 7.5f}, {CurveWrapMode::PingPong, 3.5f, 7.5f},
+        {CurveWrapMode::PingPong, 5, 0},       {CurveWrapMode::PingPong, 6.5f, 7.5f},
+        {CurveWrapMode::PingPong, 21, 0},
+    };
+    for (const auto& c : cases) {
+        AnimationCurve curve = AnimationCurve::Linear(1, 0, 3, 10);
+        curve.SetPreWrapMode(c.mode);
+        curve.SetPostWrapMode(c.mode);
+        EXPECT_NEAR(curve.Evaluate(c.time), c.expected, 1e-4f) << EnumName(c.mode) << " at " << c.time;
+    }
+
+    // Each side follows its own mode, and the wrapped time keeps the keys' shape (here a smoothstep).
+    AnimationCurve ease({Keyframe{0, 0, 0, 0}, Keyframe{1, 1, 0, 0}});
+    ease.SetPostWrapMode(CurveWrapMode::Loop);
+    EXPECT_NEAR(ease.Evaluate(-5), 0, 1e-6f);
+    EXPECT_NEAR(ease.Evaluate(4.25f), 0.15625f, 1e-4f);
+    ease.SetPreWrapMode(CurveWrapMode::PingPong);
+    EXPECT_NEAR(ease.Evaluate(-0.25f), 0.15625f, 1e-4f);
+    EXPECT_EQ(ease.preWrapMode(), CurveWrapMode::PingPong);
+    EXPECT_EQ(AnimationCurve().postWrapMode(), CurveWrapMode::Clamp);
+}
+
+TEST(AnimationCurve, TimesWithoutAPhaseHoldOrPropagate) {
+    AnimationCurve line = AnimationCurve::Linear(0, 2, 1, 4);
+    AnimationCurve single({Keyframe{1, 7, 0, 0}});
+    for (CurveWrapMode mode : {CurveWrapMode::Loop, CurveWrapMode::PingPong}) {
+        SCOPED_TRACE(EnumName(mode));
+        line.SetPreWrapMode(mode);
+        line.SetPostWrapMode(mode);
+        single.SetPreWrapMode(mode);
+        single.SetPostWrapMode(mode);
+        EXPECT_EQ(line.Evaluate(INFINITY), 4);
+        EXPECT_EQ(line.Evaluate(-INFINITY), 2);
+        EXPECT_TRUE(std::isnan(line.Evaluate(NAN)));
+        EXPECT_EQ(single.Evaluate(-3), 7);  // no span to repeat
+        EXPECT_EQ(single.Evaluate(8), 7);
+    }
+    EXPECT_TRUE(std::isnan(AnimationCurve::Linear(0, 0, 1, 1).Evaluate(NAN)));
+
+    // Wrap arithmetic that overflows a float ends on a key rather than past the last one.
+    AnimationCurve far = AnimationCurve::Linear(-3e38f, 0, -2e38f, 1);
+    far.SetPostWrapMode(CurveWrapMode::Loop);
+    EXPECT_EQ(far.Evaluate(3e38f), 1);
+    AnimationCurve wide = AnimationCurve::Linear(-1.7e38f, 0, 1.7e38f, 1);
+    wide.SetPreWrapMode(CurveWrapMode::PingPong);
+    EXPECT_FALSE(std::isnan(wide.Evaluate(-3.3e38f)));
+
+    EXPECT_EQ(TryParseCurveWrapMode("PingPong"), CurveWrapMode::PingPong);
+    EXPECT_EQ(TryParseCurveWrapMode("loop"), std::nullopt);
+}
