@@ -12,6 +12,7 @@
 #include "game/game_state/GameSettings.h"
 #include "game/game_state/GameState.h"
 #include "game/game_state/Plot.h"
+#include "game/game_state/Records.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/VisualSettings.h"
 #include "game/game_state/data/DifficultyData.h"
@@ -300,6 +301,8 @@ void BootstrapInstaller::BindHints() {
 
 void BootstrapInstaller::BindTime() {
     GetContainer().Install<TimersInstaller>(GetContainer().Resolve<Data::Sounds::SoundsData>());
+    Bind<Records>().WithInterfaces<ISerializer, IDisposable>().AsSingle().FromFactory(
+        [](Resolver& r) { return std::make_shared<Records>(r.Resolve<GeneralSerializationData>()); });
     Bind<ClearTimeCounter>().WithInterfaces<IProgressSerializer, ISerializer, IClearable>().AsSingle();
 }
 

@@ -12,6 +12,7 @@
 #include "game/game_state/OpenNotes.h"
 #include "game/game_state/Pause.h"
 #include "game/game_state/SceneTransfer.h"
+#include "game/game_state/UpdateClearTime.h"
 #include "game/game_state/cutscenes/Travel.h"
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
 #include "game/game_state/save/RefreshSceneStates.h"
@@ -45,6 +46,7 @@ void SceneInstaller::InstallBindings() {
     BindSounds();
     BindTravel();
     BindGameOptions();
+    BindTimersUpdate();
     BindUtils();
 }
 
@@ -132,6 +134,15 @@ void SceneInstaller::BindGameOptions() {
     Bind<MainGameOptions>().WithInterfaces<IInitializable, IDisposable>().AsSingle().NonLazy().FromFactory(
         [graphics](Resolver& r) {
             return std::make_shared<MainGameOptions>(r.Resolve<GameSettings>(), nullptr, graphics.Get());
+        });
+}
+
+// The game has no ad service yet, so no ad ever holds the clear time.
+void SceneInstaller::BindTimersUpdate() {
+    Bind<UpdateClearTime>().WithInterfaces<engine::ITickable>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) {
+            return std::make_shared<UpdateClearTime>(r.Resolve<ClearTimeCounter>(), nullptr,
+                                                     r.Resolve<Pause>());
         });
 }
 

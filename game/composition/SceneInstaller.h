@@ -1,6 +1,6 @@
 #pragma once
 // A location scene's own services: its plot initializer, items and state services, pause, sounds, options,
-// vibrations.
+// the clear time, vibrations.
 
 #include <memory>
 
@@ -43,6 +43,7 @@ private:
     void BindSounds();
     void BindTravel();
     void BindGameOptions();
+    void BindTimersUpdate();
     void BindUtils();
 };
 

@@ -9,6 +9,14 @@ namespace MainGame {
 using Serialization::JsonSerialize;
 using Serialization::Wrapper;
 
+void ClearTimeCounter::AddTime(float time) {
+    if (time < 0) {
+        engine::Log::Error("Cant add negative time");
+        return;
+    }
+    _gameTime += time;
+}
+
 std::string ClearTimeCounter::GetSerializedData() {
     return JsonSerialize::Serialize(Wrapper<float>(_gameTime));
 }

@@ -14,6 +14,8 @@ public:
 
     [[nodiscard]] float GameTime() const { return _gameTime; }
     void SetGameTime(float gameTime) { _gameTime = gameTime; }
+    // A negative time is refused with an error.
+    void AddTime(float time);
 
     void Clear() override { _gameTime = 0; }
     std::string GetSerializedData() override;
