@@ -92,7 +92,8 @@ void AntagonistInstaller::InstallBindings() {
 
     // For now only its steps; the voice comes with it.
     Bind<AntagonistSound>().AsSingle().NonLazy().FromFactory([bindings](Resolver&) {
-        return std::make_shared<AntagonistSound>(&bindings->StepSource(), &bindings->SurfaceManager());
+        return std::make_shared<AntagonistSound>(&bindings->StepSource(), &bindings->SurfaceManager(),
+                                                 &bindings->Body());
     });
     Bind<SceneAntagonistStats>().AsSingle().FromFactory([](Resolver& r) {
         auto data = r.Resolve<SceneStatsData>();
