@@ -116,7 +116,9 @@ public:
     template <class T>
     static void RegisterComponent(std::string name);
     // T: a default-constructible class with Describe(engine::Fields<T>&); Views: bases of T that
-    // LoadAsset and asset fields may ask for.
+    // LoadAsset and asset fields may ask for. An asset whose values must agree (a range, a divisor) has a
+    // `void CheckContent(engine::FieldReader&) const`, called once its fields are read, that refuses bad
+    // ones with the reader's Fail (its Path names the field).
     template <class T, class... Views>
     static void RegisterAsset(std::string name);
     // T: a default- and copy-constructible class with Describe(engine::Fields<T>&) (or no fields);
@@ -220,6 +222,7 @@ void Content::RegisterAsset(std::string name) {
     type.read = [](const JsonValue& in, FieldReader& reader, std::string_view typeName) {
         auto asset = std::make_shared<T>();
         content_detail::ReadObjectFields<T>(asset.get(), in, reader, typeName, {"type"});
+        if constexpr (requires(const T& read) { read.CheckContent(reader); }) asset->CheckContent(reader);
         return std::shared_ptr<const void>(std::shared_ptr<const T>(std::move(asset)));
     };
     type.views.push_back({&typeid(T), [](const std::shared_ptr<const void>& asset) { return asset; }});

@@ -8,6 +8,8 @@
 #include "game/antagonist/body/AgentGrab.h"
 #include "game/antagonist/body/AntagonistBindings.h"
 #include "game/antagonist/body/AntagonistBody.h"
+#include "game/antagonist/indicator/AntagonistIndicatorsConfig.h"
+#include "game/antagonist/indicator/AntagonistSoundIndicator.h"
 #include "game/antagonist/interest/PatrolZone.h"
 #include "game/antagonist/interest/WayPoint.h"
 #include "game/antagonist/links/AgentLinking.h"
@@ -46,6 +48,8 @@ void RegisterAntagonistContent() {
     Content::RegisterAsset<Attentiveness>("Attentiveness");
     Content::RegisterAsset<SceneStatsData>("SceneStatsData");
     Content::RegisterAsset<PathTeleportConfig>("PathTeleportConfig");
+    Content::RegisterComponent<AntagonistSoundIndicator>("AntagonistSoundIndicator");
+    Content::RegisterAsset<AntagonistIndicatorsConfig>("AntagonistIndicatorsConfig");
     RegisterAntagonistAnimationContent();
 }
 

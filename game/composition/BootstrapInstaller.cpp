@@ -1,7 +1,11 @@
 #include "game/composition/BootstrapInstaller.h"
 
+#include <utility>
+
 #include "engine/di/Lifecycle.h"
 #include "engine/input/Player.h"
+#include "engine/math/AnimationCurve.h"
+#include "game/antagonist/indicator/AntagonistIndicatorsConfig.h"
 #include "game/antagonist/stats/SceneStatsData.h"
 #include "game/antagonist/teleport/PathTeleportConfig.h"
 #include "game/composition/OtherSettingsInstaller.h"
@@ -85,6 +89,11 @@ BootstrapData BootstrapData::Defaults() {
     data._miniGameConfig = std::make_shared<Puzzles::PipesMiniGameConfig>();
     data._sceneStatsData = std::make_shared<AntagonistBrain::SceneStatsData>();
     data._pathTeleportConfig = std::make_shared<AntagonistBrain::PathTeleportConfig>();
+    // Loudest beside the antagonist, silent from 20 m on.
+    auto indicators = std::make_shared<AntagonistBrain::AntagonistIndicatorsConfig>();
+    indicators->SetVolumeCurve(engine::AnimationCurve::Linear(0, 1, 1, 0));
+    indicators->SetMaxDistance(20);
+    data._antagonistIndicatorsConfig = std::move(indicators);
     auto plain = std::make_shared<Data::DifficultySettings>();
     data._difficultyData = std::make_shared<Data::DifficultyData>(plain, plain, plain, plain);
     auto plainGraphics = std::make_shared<Data::GraphicsSettings>();
@@ -320,6 +329,9 @@ void BootstrapInstaller::BindGameData() {
         std::const_pointer_cast<AntagonistBrain::SceneStatsData>(_data._sceneStatsData));
     Bind<AntagonistBrain::PathTeleportConfig>().AsSingle().FromInstance(
         std::const_pointer_cast<AntagonistBrain::PathTeleportConfig>(_data._pathTeleportConfig));
+    Bind<AntagonistBrain::AntagonistIndicatorsConfig>().AsSingle().FromInstance(
+        std::const_pointer_cast<AntagonistBrain::AntagonistIndicatorsConfig>(
+            _data._antagonistIndicatorsConfig));
 }
 
 }  // namespace CompositeRoot

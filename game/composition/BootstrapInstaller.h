@@ -26,6 +26,7 @@ class PlatformSettings;
 namespace MainGame::AntagonistBrain {
 class SceneStatsData;
 class PathTeleportConfig;
+class AntagonistIndicatorsConfig;
 }  // namespace MainGame::AntagonistBrain
 namespace MainGame::Items {
 struct WorkbenchConfig;
@@ -71,6 +72,7 @@ struct BootstrapData {
     std::shared_ptr<const MainGame::Character::PickupPhrasesConfig> _pickupPhrasesData;
     std::shared_ptr<const MainGame::AntagonistBrain::SceneStatsData> _sceneStatsData;
     std::shared_ptr<const MainGame::AntagonistBrain::PathTeleportConfig> _pathTeleportConfig;
+    std::shared_ptr<const MainGame::AntagonistBrain::AntagonistIndicatorsConfig> _antagonistIndicatorsConfig;
     std::shared_ptr<const ::PlatformSettings> _platformSettings;
     std::shared_ptr<const MainGame::Items::WorkbenchConfig> _workbenchData;
     std::vector<std::shared_ptr<const MainGame::Items::BlueprintConfig>> _blueprints;  // the "Craft" folder

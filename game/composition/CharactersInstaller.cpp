@@ -13,6 +13,8 @@
 #include "game/antagonist/PlayerAbduction.h"
 #include "game/antagonist/RestorePlayer.h"
 #include "game/antagonist/body/AntagonistBindings.h"
+#include "game/antagonist/indicator/AntagonistIndicator.h"
+#include "game/antagonist/indicator/AntagonistIndicatorsConfig.h"
 #include "game/antagonist/interest/GetInterest.h"
 #include "game/antagonist/interest/PatrolZone.h"
 #include "game/antagonist/links/INavigationLink.h"
@@ -212,7 +214,20 @@ void CharactersInstaller::BindAntagonist() {
             return std::make_shared<ChangeAntagonistSpeed>(bindings->Body(), std::move(stats),
                                                            std::move(chase), std::move(finalSettings));
         });
-    // The proximity indicator comes with its Part.
+    // The scene's proximity sound, on the scene or on the antagonist just made; a location without one has
+    // no indicator, and the abilities find none to switch.
+    engine::Ref<AntagonistSoundIndicator> soundIndicator(
+        scene->FindObjectOfType<AntagonistSoundIndicator>(true));
+    if (soundIndicator) {
+        Bind<AntagonistIndicator>().WithInterfaces<ITickable, IDisposable>().AsSingle().NonLazy().FromFactory(
+            [soundIndicator](Resolver& r) {
+                auto config = r.Resolve<AntagonistIndicatorsConfig>();
+                if (!config) r.ThrowNull(typeid(AntagonistIndicatorsConfig));
+                return std::make_shared<AntagonistIndicator>(
+                    r.Resolve<Player>(), r.Resolve<Antagonist>(), std::move(config), soundIndicator,
+                    r.Resolve<KillPlayer>(), r.Resolve<RestorePlayer>(), r.Resolve<Travel>());
+            });
+    }
     Bind<PathTeleport>().WithInterfaces<ITickable, IDisposable>().AsSingle().NonLazy().FromFactory(
         [bindings, scene](Resolver& r) {
             auto config = r.Resolve<PathTeleportConfig>();

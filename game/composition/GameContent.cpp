@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/antagonist/AntagonistContent.h"
+#include "game/antagonist/indicator/AntagonistIndicatorsConfig.h"
 #include "game/antagonist/stats/SceneStatsData.h"
 #include "game/antagonist/teleport/PathTeleportConfig.h"
 #include "game/composition/OtherSettingsInstaller.h"
@@ -66,6 +67,7 @@ void ProjectContextAsset::Describe(engine::Fields<ProjectContextAsset>& f) {
         .Field("_miniGameConfig", &ProjectContextAsset::_miniGameConfig)
         .Field("_sceneStatsData", &ProjectContextAsset::_sceneStatsData)
         .Field("_pathTeleportConfig", &ProjectContextAsset::_pathTeleportConfig)
+        .Field("_antagonistIndicatorsConfig", &ProjectContextAsset::_antagonistIndicatorsConfig)
         .Field("_difficultyData", &ProjectContextAsset::_difficultyData)
         .Field("_inputSettings", &ProjectContextAsset::_inputSettings)
         .Field("_scenesData", &ProjectContextAsset::_scenesData)
@@ -185,6 +187,9 @@ BootstrapData LoadBootstrapData() {
         LoadOrDefault(paths._sceneStatsData, "_sceneStatsData", data._sceneStatsData, contextFile);
     data._pathTeleportConfig = LoadOrDefault(paths._pathTeleportConfig, "_pathTeleportConfig",
                                              data._pathTeleportConfig, contextFile);
+    data._antagonistIndicatorsConfig =
+        LoadOrDefault(paths._antagonistIndicatorsConfig, "_antagonistIndicatorsConfig",
+                      data._antagonistIndicatorsConfig, contextFile);
     data._difficultyData =
         LoadOrDefault(paths._difficultyData, "_difficultyData", data._difficultyData, contextFile);
     data._graphicsData = LoadOrDefault(paths._graphicsData, "_graphicsData", data._graphicsData, contextFile);

@@ -39,6 +39,7 @@ struct ProjectContextAsset {
     std::string _miniGameConfig = "Project/PipesMiniGameConfig";
     std::string _sceneStatsData = "Data/SceneStatsData";
     std::string _pathTeleportConfig = "Data/PathTeleportConfig";
+    std::string _antagonistIndicatorsConfig = "Data/AntagonistIndicatorsConfig";
     std::string _difficultyData = "DifficultyData";
     std::string _inputSettings = "Input/InputSettings";
     std::string _scenesData = "Data/ScenesDataInstaller";

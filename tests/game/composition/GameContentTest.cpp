@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/json/JsonValue.h"
+#include "game/antagonist/indicator/AntagonistIndicatorsConfig.h"
 #include "game/antagonist/stats/SceneStatsData.h"
 #include "game/antagonist/teleport/PathTeleportConfig.h"
 #include "game/composition/GameContent.h"
@@ -398,6 +399,7 @@ protected:
             {"TaskData", &Load<Hints::TaskData>},
             {"SceneStatsData", &Load<AntagonistBrain::SceneStatsData>},
             {"PathTeleportConfig", &Load<AntagonistBrain::PathTeleportConfig>},
+            {"AntagonistIndicatorsConfig", &Load<AntagonistBrain::AntagonistIndicatorsConfig>},
         };
         const auto loader = loaders.find(type);
         if (loader == loaders.end()) return false;
@@ -441,6 +443,8 @@ TEST_F(ShippedContentTest, TheInstallersDataIsAllThere) {
                 data._miniGameConfig);
     EXPECT_NE(data._itemsData, data._respawnDataSet);
     EXPECT_NE(data._hintsData, data._lockHintsData);
+    EXPECT_EQ(data._antagonistIndicatorsConfig,
+              Load<AntagonistBrain::AntagonistIndicatorsConfig>("Data/AntagonistIndicatorsConfig"));
 
     // The other settings are bound as the shipped assets, the final chase's among them.
     ASSERT_TRUE(data._otherSettings);
@@ -474,9 +478,9 @@ TEST_F(ProjectContentTest, MissingAssetsStartFromTheirDefaultsWithAWarning) {
     EXPECT_EQ(data._workbenchData->CrfatElementsNumber, 0);
     EXPECT_THAT(data._blueprints, IsEmpty());
     const auto warnings = log.Messages(engine::LogType::Warning);
-    // With the graphics levels, the sounds, the player, the other settings, the scenes' stats and the path
-    // teleport.
-    ASSERT_EQ(warnings.size(), 18u);
+    // With the graphics levels, the sounds, the player, the other settings, the scenes' stats, the path
+    // teleport and the antagonist's indicators.
+    ASSERT_EQ(warnings.size(), 19u);
     EXPECT_EQ(warnings[0],
               "The project asset \"Project/ProjectContext\" is missing: the project's assets are read from "
               "their standard paths");
