@@ -20,21 +20,9 @@
 #include "game/player/InputSystem.h"
 #include "game/player/NullPlayerServices.h"
 #include "game/player/Player.h"
+#include "support/RecordEvent.h"
 
 namespace hush_test {
-
-class RecordEvent final : public MainGame::Events::IEvent {
-public:
-    RecordEvent(std::vector<std::string>& log, std::string name) : _log(log), _name(std::move(name)) {}
-    bool TryInvoke() override {
-        _log.push_back(_name);
-        return true;
-    }
-
-private:
-    std::vector<std::string>& _log;
-    std::string _name;
-};
 
 class DoorRig : public ::testing::Test {
 protected:

@@ -29,6 +29,7 @@
 #include "game/player/InputSystem.h"
 #include "game/player/NullPlayerServices.h"
 #include "game/player/Player.h"
+#include "support/RecordEvent.h"
 
 namespace {
 
@@ -38,18 +39,7 @@ using MainGame::Items::Item;
 using MainGame::Items::StoragePoint;
 using MainGame::Items::StorageType;
 
-class SpotEventRecorder final : public MainGame::Events::IEvent {
-public:
-    SpotEventRecorder(std::vector<std::string>& log, std::string name) : _log(log), _name(std::move(name)) {}
-    bool TryInvoke() override {
-        _log.push_back(_name);
-        return true;
-    }
-
-private:
-    std::vector<std::string>& _log;
-    std::string _name;
-};
+using SpotEventRecorder = hush_test::RecordEvent;
 
 // A player with real hands beside storage spots, in the walk scene.
 class StorageSpotsTest : public ::testing::Test {
