@@ -35,7 +35,7 @@ struct Options {
     std::optional<std::string> difficulty;
     std::optional<std::string> graphics;
     std::string script{"Scripts/Demo"};
-    int frames = 1800;
+    int frames = 2400;
     std::optional<std::uint32_t> seed;  // replays only: the game itself never seeds
 };
 
@@ -157,12 +157,17 @@ int main(int argc, char** argv) {
         engine::InputManager input(app);
         engine::Content::SetRoot(HUSH_CONTENT_DIR);
         CompositeRoot::RegisterGameContent();
-        if (options.seed) engine::Random::InitState(*options.seed);
         engine::Physics::ApplySettings(engine::PhysicsSettings{});  // the layer names scene files use
         input.Configure("Input/Default");
         // A broken content file or script refuses the start here, before the first scene loads and saves.
         CompositeRoot::GameRun run(app, scenes, input);
-        run.Check(options.script);
+        const auto scriptSeed = run.Check(options.script);
+        // A scripted run is a replay: the script's seed makes it the same each time; --seed overrides it.
+        if (options.seed) {
+            engine::Random::InitState(*options.seed);
+        } else if (scriptSeed) {
+            engine::Random::InitState(*scriptSeed);
+        }
         engine::Log::Info(engine::Format("Hush started (data folder {0})", dataDir.string()));
         // The Linux build acts as the phone build unless a run asks for another platform.
         PlatformSettings::SetRunOverride(options.platform);

@@ -24,6 +24,7 @@ JsonValue InputScript::ToJson() const {
     }
     JsonValue out = JsonValue::object();
     out["steps"] = std::move(list);
+    if (seed) out["seed"] = *seed;
     return out;
 }
 

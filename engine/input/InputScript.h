@@ -10,9 +10,13 @@
 //     {"frame": 0, "source": "Keyboard", "element": "W", "value": 1},
 //     {"frame": 2, "source": "Custom", "controller": "Touch", "element": "Move.Y", "value": 0.5},
 //     {"frame": 3, "source": "Action", "element": "Interaction", "value": 0}
-//   ]}
+//   ], "seed": 7}
+// "seed" (optional): a replay's seed for the shared random generator, so the scripted run is the same
+// every time; the one who starts the run applies it (a seed given on the command line wins).
 // "frame" counts input updates from the one after InputManager::Play (0 = that one).
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,9 +105,12 @@ public:
     [[nodiscard]] JsonValue ToJson() const;
 
     friend bool operator==(const InputScript&, const InputScript&) = default;
-    static void Describe(Fields<InputScript>& f) { f.Field("steps", &InputScript::steps); }
+    static void Describe(Fields<InputScript>& f) {
+        f.Field("steps", &InputScript::steps).Field("seed", &InputScript::seed);
+    }
 
     std::vector<InputScriptStep> steps;
+    std::optional<std::uint32_t> seed;
 };
 
 }  // namespace engine

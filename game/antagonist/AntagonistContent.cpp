@@ -13,6 +13,9 @@
 #include "game/antagonist/interest/PatrolZone.h"
 #include "game/antagonist/interest/WayPoint.h"
 #include "game/antagonist/links/AgentLinking.h"
+#include "game/antagonist/links/DefaultLink.h"
+#include "game/antagonist/links/JumpingOffLink.h"
+#include "game/antagonist/links/TeleportLink.h"
 #include "game/antagonist/navigation/AgentMovement.h"
 #include "game/antagonist/skins/ChangeCharacterSkin.h"
 #include "game/antagonist/skins/VazevCutsceneEmission.h"
@@ -42,6 +45,9 @@ void RegisterAntagonistContent() {
     Content::RegisterComponent<Stun::ItemTrigger>("ItemTrigger");
     Content::RegisterComponent<Stun::ProjectileTrigger>("ProjectileTrigger");
     Content::RegisterComponent<Links::AgentLinking>("AgentLinking");
+    Content::RegisterComponent<Links::JumpingOffLink>("JumpingOffLink");
+    Content::RegisterComponent<Links::DefaultLink>("DefaultLink");
+    Content::RegisterComponent<Links::TeleportLink>("TeleportLink");
     Content::RegisterComponent<Body::AgentGrab>("AgentGrab");
     // Its Construct needs the antagonist's speed, which the antagonist's installer binds.
     Content::RegisterComponent<AntagonistSlowZone>("AntagonistSlowZone");

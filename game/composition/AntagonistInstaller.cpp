@@ -1,6 +1,7 @@
 #include "game/composition/AntagonistInstaller.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/di/Lifecycle.h"
 #include "game/antagonist/Antagonist.h"
@@ -22,11 +23,19 @@
 #include "game/antagonist/stats/AntagonistStats.h"
 #include "game/antagonist/stats/AntagonistStatsUpdate.h"
 #include "game/antagonist/stats/SceneAntagonistStats.h"
+#include "game/antagonist/teleport/CheckNavmesh.h"
+#include "game/antagonist/voice/IPlayerLostPhrase.h"
 #include "game/composition/SceneObjects.h"
+#include "game/game_state/Chase.h"
 #include "game/game_state/GameState.h"
+#include "game/game_state/IDialogue.h"
+#include "game/game_state/IMessenger.h"
+#include "game/game_state/IRadioCall.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/data/AntagonistEyesData.h"
+#include "game/game_state/data/SoundsData.h"
 #include "game/game_state/zones/CheckVolume.h"
+#include "game/player/CameraMotion.h"
 #include "game/player/Player.h"
 #include "game/player/gadgets/DropPetard.h"
 
@@ -41,6 +50,19 @@ using MainGame::AntagonistBrain::States::LinkingState;
 using MainGame::AntagonistBrain::States::LookAroundState;
 using MainGame::AntagonistBrain::States::MoveToPointState;
 using MainGame::AntagonistBrain::States::StunState;
+
+namespace {
+
+// Every lost-player line of the scene, inactive ones too, in scene order.
+std::vector<engine::Ref<MainGame::AntagonistBrain::IPlayerLostPhrase>> LostPhrasesOf(
+    const engine::Scene& scene) {
+    std::vector<engine::Ref<MainGame::AntagonistBrain::IPlayerLostPhrase>> found;
+    for (auto* phrase : scene.FindObjectsOfType<MainGame::AntagonistBrain::IPlayerLostPhrase>(true))
+        found.emplace_back(phrase);
+    return found;
+}
+
+}  // namespace
 
 void AntagonistInstaller::InstallBindings() {
     using namespace MainGame;
@@ -86,15 +108,38 @@ void AntagonistInstaller::InstallBindings() {
                  std::shared_ptr<StunState::Factory>, std::shared_ptr<LinkingState::Factory>>();
 
     Bind<Antagonist>().WithInterfaces<engine::IDisposable>().AsSingle().FromFactory([bindings](Resolver& r) {
+        auto ears = r.Resolve<AntagonistEarsSensor>();
         auto machine = r.Resolve<AntagonistStateMachine>();
-        return std::make_shared<Antagonist>(Given(bindings), std::move(machine));
+        auto sound = r.Resolve<AntagonistSound>();
+        return std::make_shared<Antagonist>(Given(bindings), std::move(ears), std::move(machine),
+                                            std::move(sound));
     });
 
-    // For now only its steps; the voice comes with it.
-    Bind<AntagonistSound>().AsSingle().NonLazy().FromFactory([bindings](Resolver&) {
-        return std::make_shared<AntagonistSound>(&bindings->StepSource(), &bindings->SurfaceManager(),
-                                                 &bindings->Body());
-    });
+    // The subtitles, the radio, the dialogues and the camera are optional: without them no subtitle is
+    // shown and nothing counts as running. A project without sounds data gives the antagonist steps only.
+    Bind<AntagonistSound>().WithInterfaces<engine::IDisposable>().AsSingle().NonLazy().FromFactory(
+        [bindings](Resolver& r) -> std::shared_ptr<AntagonistSound> {
+            auto soundsData = r.TryResolve<Data::Sounds::SoundsData>();
+            if (!soundsData)
+                return std::make_shared<AntagonistSound>(&bindings->StepSource(), &bindings->SurfaceManager(),
+                                                         &bindings->Body());
+            auto machine = r.Resolve<AntagonistStateMachine>();
+            auto gameState = r.Resolve<GameState>();
+            auto chase = r.Resolve<Chase>();
+            auto checkNavmesh = r.Resolve<CheckNavmesh>();
+            auto messenger = r.TryResolve<UI::IMessenger>();
+            auto cameraMotion = r.TryResolve<Character::CameraMotion>();
+            auto radio = r.TryResolve<Presentation::IRadioCall>();
+            auto dialogue = r.TryResolve<Presentation::IDialogue>();
+            auto player = r.Resolve<Character::Player>();
+            auto checkVolume = r.Resolve<CheckVolume>();
+            return std::make_shared<AntagonistSound>(
+                std::move(soundsData), &bindings->VoiceSource(), &bindings->StepSource(), bindings->Body(),
+                std::move(machine), std::move(gameState), &bindings->SurfaceManager(), std::move(chase),
+                std::move(checkNavmesh), std::move(messenger), std::move(cameraMotion), std::move(radio),
+                std::move(dialogue), std::move(player), std::move(checkVolume),
+                LostPhrasesOf(bindings->gameObject().scene()));
+        });
     Bind<SceneAntagonistStats>().AsSingle().FromFactory([](Resolver& r) {
         auto data = r.Resolve<SceneStatsData>();
         auto transfer = r.Resolve<Scenes::SceneTransfer>();

@@ -31,6 +31,8 @@
 #include "game/game_state/graphics/ChangeGraphics.h"
 #include "game/game_state/graphics/ChangeGraphicsQuality.h"
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
+#include "game/game_state/save/CollectableSerializer.h"
+#include "game/game_state/save/CollectableState.h"
 #include "game/game_state/save/CompleteGameSerializer.h"
 #include "game/game_state/save/CrossSceneProgress.h"
 #include "game/game_state/save/GameProgress.h"
@@ -46,6 +48,8 @@
 #include "game/items/MiniGameRecord.h"
 #include "game/items/RespawnItems.h"
 #include "game/items/WorkbenchModel.h"
+#include "game/items/collectables/SceneCollectables.h"
+#include "game/items/collectables/SerializeCollectable.h"
 #include "game/player/InputInstaller.h"
 #include "game/player/InputSettings.h"
 #include "game/player/InputStates.h"
@@ -177,6 +181,15 @@ void BootstrapInstaller::BindSerializers() {
     Bind<CompleteGameSerializer>().WithInterfaces<ISerializer, IDisposable>().AsSingle().FromFactory(
         [](Resolver& r) {
             return std::make_shared<CompleteGameSerializer>(r.Resolve<GeneralSerializationData>());
+        });
+    // Only the scene's collectables bridge and its state serializer record the trinkets.
+    Bind<CollectableSerializer>()
+        .AsSingle()
+        .WhenInjectedInto<SceneStatesSerializer<CollectableState>, SceneCollectables>()
+        .FromFactory([](Resolver& r) {
+            auto settings = r.TryResolve<Data::OtherGameSettings>();
+            auto store = r.Resolve<GeneralSerializationData>();
+            return std::make_shared<CollectableSerializer>(std::move(settings), std::move(store));
         });
     auto hintsData = _data._hintsData;
     Bind<HintsSerializer>().AsSingle().FromFactory([hintsData](Resolver& r) {

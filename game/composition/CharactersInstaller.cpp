@@ -18,7 +18,10 @@
 #include "game/antagonist/interest/GetInterest.h"
 #include "game/antagonist/interest/PatrolZone.h"
 #include "game/antagonist/links/INavigationLink.h"
+#include "game/antagonist/obstacles/ElectricTrapActivator.h"
+#include "game/antagonist/obstacles/PlayerWallsActivator.h"
 #include "game/antagonist/patrol/Patrol.h"
+#include "game/antagonist/restore/IRestorePlayer.h"
 #include "game/antagonist/speed/ChangeAntagonistSpeed.h"
 #include "game/antagonist/states/AntagonistStateMachine.h"
 #include "game/antagonist/stats/AntagonistStatsUpdate.h"
@@ -31,21 +34,33 @@
 #include "game/composition/SceneObjects.h"
 #include "game/core/PlatformSettings.h"
 #include "game/game_state/Chase.h"
+#include "game/game_state/ClearTimeCounter.h"
+#include "game/game_state/CompleteGame.h"
 #include "game/game_state/ContiniousPermissions.h"
 #include "game/game_state/ContinuousControl.h"
-#include "game/game_state/EndGameVariants.h"
+#include "game/game_state/ExitScene.h"
+#include "game/game_state/GameEnder.h"
+#include "game/game_state/GameSettings.h"
 #include "game/game_state/GameState.h"
 #include "game/game_state/HidePlayer.h"
+#include "game/game_state/IDialogue.h"
+#include "game/game_state/IMessenger.h"
 #include "game/game_state/INote.h"
+#include "game/game_state/IRadioCall.h"
 #include "game/game_state/IShelter.h"
 #include "game/game_state/OpenNotes.h"
 #include "game/game_state/Pause.h"
 #include "game/game_state/Plot.h"
+#include "game/game_state/Records.h"
 #include "game/game_state/cutscenes/Travel.h"
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/game_state/data/CameraSettings.h"
 #include "game/game_state/data/FinalSettings.h"
 #include "game/game_state/data/PlayerData.h"
+#include "game/game_state/data/ScenesData.h"
+#include "game/game_state/save/CompleteGameSerializer.h"
+#include "game/game_state/save/CrossSceneProgress.h"
+#include "game/game_state/save/GameProgress.h"
 #include "game/interaction/InteractableSensor.h"
 #include "game/interaction/Interactor.h"
 #include "game/items/Backpack.h"
@@ -61,10 +76,18 @@
 #include "game/player/PlayerInput.h"
 #include "game/player/TransformRotation.h"
 #include "game/player/gadgets/DropPetard.h"
+#include "game/player/gadgets/SleepingSprayHandler.h"
+#include "game/presentation/animation/AnimationsEnder.h"
 #include "game/presentation/cutscenes/AntagonistContinuousChanger.h"
 #include "game/presentation/cutscenes/CatchCutsceneManager.h"
+#include "game/presentation/cutscenes/CatchPlayer.h"
+#include "game/presentation/dialogue/Dialogue.h"
+#include "game/presentation/dialogue/RadioCall.h"
 #include "game/save/GeneralSerializationData.h"
+#include "game/ui/EndGameVariants.h"
+#include "game/ui/Messenger.h"
 #include "game/ui/PhrasePlayer.h"
+#include "game/ui/ads/AdsVisualizer.h"
 
 namespace CompositeRoot {
 
@@ -86,19 +109,23 @@ void CharactersInstaller::Describe(engine::Fields<CharactersInstaller>& f) {
         .Ref("_startPatrolZone", &CharactersInstaller::_startPatrolZone)
         .Ref("_patrolZones", &CharactersInstaller::_patrolZones)
         .Ref("_lookAtCutscene", &CharactersInstaller::_lookAtCutscene)
-        .Field("_abductionCutscenes", &CharactersInstaller::_abductionCutscenes);
+        .Field("_abductionCutscenes", &CharactersInstaller::_abductionCutscenes)
+        .Ref("_gameOver", &CharactersInstaller::_gameOver)
+        .Ref("_confirmation", &CharactersInstaller::_confirmation);
 }
 
 void CharactersInstaller::InstallBindings() {
     BindContinuousControl();
     BindPlayer();
     BindPickupPhrases();
+    BindPlayerObstacles();
     BindAntagonist();
     BindInput();
     BindHidePlayer();
     BindContinious();
     BindGameEnders();
     BindVisualization();
+    BindAdsVisualization();
     BindGameStats();
 }
 
@@ -202,7 +229,10 @@ void CharactersInstaller::BindAntagonist() {
     GetContainer().Install<AntagonistInstaller>(*bindings);
     // Made now, so that it is the first to hear the state machine's changes.
     GetContainer().Resolve<AntagonistStats::Update>();
-    Bind<Chase>().AsSingle().NonLazy();
+    Bind<Chase>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        return std::make_shared<Chase>(r.Resolve<MainGame::AntagonistBrain::States::AntagonistStateMachine>(),
+                                       r.Resolve<Data::OtherGameSettings>());
+    });
     Bind<ChangeAntagonistSpeed>()
         .WithInterfaces<IInitializable, IDisposable>()
         .AsSingle()
@@ -235,7 +265,34 @@ void CharactersInstaller::BindAntagonist() {
             return std::make_shared<PathTeleport>(std::move(config), bindings->Body(), std::move(machine),
                                                   PathTeleport::LinksPositionsOf(*scene));
         });
-    Bind<AntagonistAbilities>().AsSingle().NonLazy();
+    Bind<AntagonistAbilities>().WithInterfaces<IInitializable>().AsSingle().NonLazy().FromFactory(
+        [bindings](Resolver& r) {
+            return std::make_shared<AntagonistAbilities>(
+                r.Resolve<Traps::PlayerWallsActivator>(), r.Resolve<Traps::ElectricTrapActivator>(),
+                r.Resolve<PathTeleport>(), r.Resolve<AntagonistSound>(), r.TryResolve<AntagonistIndicator>(),
+                bindings->Body(), r.Resolve<Serialization::CrossSceneProgress>());
+        });
+    Bind<Presentation::CatchPlayer>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [bindings](Resolver& r) {
+            auto kill = r.Resolve<KillPlayer>();
+            auto player = r.Resolve<Player>();
+            auto machine = r.Resolve<MainGame::AntagonistBrain::States::AntagonistStateMachine>();
+            auto camera = r.Resolve<CameraMotion>();
+            auto manager = r.Resolve<Presentation::CatchCutsceneManager>();
+            auto visual = r.Resolve<VisualSettings>();
+            auto other = r.Resolve<Data::OtherGameSettings>();
+            auto hide = r.Resolve<HidePlayer>();
+            return std::make_shared<Presentation::CatchPlayer>(
+                std::move(kill), bindings->Body(), std::move(player), std::move(machine), std::move(camera),
+                std::move(manager), std::move(visual), std::move(other), std::move(hide));
+        });
+}
+
+// The gadgets and obstacles the antagonist's abilities switch; the walls and traps themselves come later.
+void CharactersInstaller::BindPlayerObstacles() {
+    Bind<Traps::PlayerWallsActivator>().AsSingle();
+    Bind<Traps::ElectricTrapActivator>().AsSingle().NonLazy();
+    Bind<SleepingSprayHandler>().WithInterfaces<IDisposable>().AsSingle();
 }
 
 void CharactersInstaller::BindInput() {
@@ -306,10 +363,63 @@ void CharactersInstaller::BindGameEnders() {
                 *bindings, bindings->Animator(), std::move(player), bindings->Grab(), std::move(abilities),
                 lookAt, cutscenes);
         });
-    Bind<KillPlayer>().AsSingle();
-    Bind<RestorePlayer>().AsSingle();
-    Bind<PlayerAbduction>().AsSingle().NonLazy();
-    Bind<EndGameVariants>().AsSingle().NonLazy();
+    Bind<KillPlayer>().WithInterfaces<IDisposable>().AsSingle().FromFactory([](Resolver& r) {
+        auto interactor = r.Resolve<Interaction::Interactor>();
+        auto camera = r.Resolve<CameraMotion>();
+        auto player = r.Resolve<Player>();
+        auto continuous = r.Resolve<ContinuousControl>();
+        auto chase = r.TryResolve<Chase>();  // none without an antagonist
+        auto phrases = r.Resolve<UI::IPhrasePlayer>();
+        return std::make_shared<KillPlayer>(std::move(interactor), std::move(camera), std::move(player),
+                                            std::move(continuous), std::move(chase), std::move(phrases));
+    });
+    const engine::Scene* scene = &gameObject().scene();
+    Bind<PlayerAbduction>().WithInterfaces<IRestorePlayer>().AsSingle().NonLazy().FromFactory(
+        [scene](Resolver& r) {
+            auto player = r.Resolve<Player>();
+            auto antagonist = r.TryResolve<AntagonistBrain::Antagonist>();
+            auto state = r.Resolve<GameState>();
+            std::vector<engine::Ref<PlayerAbduction::Place>> places;
+            for (auto* place : scene->FindObjectsOfType<PlayerAbduction::Place>(true))
+                places.emplace_back(place);
+            return std::make_shared<PlayerAbduction>(std::move(player), std::move(antagonist),
+                                                     std::move(state), std::move(places));
+        });
+    Bind<RestorePlayer>().WithInterfaces<IPlayerRestore, IDisposable>().AsSingle().FromFactory(
+        [](Resolver& r) {
+            auto player = r.Resolve<Player>();
+            auto antagonist = r.TryResolve<AntagonistBrain::Antagonist>();
+            auto camera = r.Resolve<CameraMotion>();
+            auto progress = r.Resolve<Serialization::GameProgress>();
+            auto ender = r.Resolve<GameEnder>();
+            auto scenes = r.Resolve<Data::Scenes::ScenesData>();
+            // The abduction and the scene's wake-ups of its stun installer.
+            auto restores = r.ResolveAll<IRestorePlayer>();
+            return std::make_shared<RestorePlayer>(std::move(player), std::move(antagonist),
+                                                   std::move(camera), std::move(progress), std::move(ender),
+                                                   std::move(scenes), std::move(restores));
+        });
+    engine::Ref<UI::GameOverSwitcher> gameOver = _gameOver;
+    engine::Ref<UI::Confirmation> confirmation = _confirmation;
+    Bind<EndGameVariants>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [gameOver, confirmation](Resolver& r) {
+            auto restore = r.Resolve<RestorePlayer>();
+            auto exit = r.Resolve<ExitScene>();
+            auto kill = r.Resolve<KillPlayer>();
+            auto state = r.Resolve<GameState>();
+            auto ads = r.Resolve<Ads::AdsVisualizer>();
+            auto progress = r.Resolve<Serialization::GameProgress>();
+            auto store = r.Resolve<Serialization::GeneralSerializationData>();
+            return std::make_shared<EndGameVariants>(std::move(restore), std::move(exit), std::move(kill),
+                                                     std::move(state), gameOver, confirmation, std::move(ads),
+                                                     std::move(progress), std::move(store));
+        });
+    Bind<AnimationsEnder>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        auto stopables = r.ResolveAll<IStopable>();
+        auto travel = r.Resolve<Travel>();
+        auto kill = r.Resolve<KillPlayer>();
+        return std::make_shared<AnimationsEnder>(std::move(stopables), std::move(travel), std::move(kill));
+    });
     Bind<Items::DropItems>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
         auto travel = r.Resolve<Travel>();
         auto kill = r.Resolve<KillPlayer>();
@@ -317,6 +427,17 @@ void CharactersInstaller::BindGameEnders() {
         auto player = r.Resolve<Player>();
         return std::make_shared<Items::DropItems>(std::move(travel), std::move(kill), std::move(restore),
                                                   std::move(player));
+    });
+    Bind<ExitScene>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) { return std::make_shared<ExitScene>(r.Resolve<GameEnder>()); });
+    Bind<CompleteGame>().AsSingle().FromFactory([](Resolver& r) {
+        auto settings = r.Resolve<GameSettings>();
+        auto completeGame = r.Resolve<Serialization::CompleteGameSerializer>();
+        auto progress = r.Resolve<Serialization::GameProgress>();
+        auto records = r.Resolve<Records>();
+        auto counter = r.Resolve<ClearTimeCounter>();
+        return std::make_shared<CompleteGame>(std::move(settings), std::move(completeGame),
+                                              std::move(progress), std::move(records), std::move(counter));
     });
 }
 
@@ -326,6 +447,15 @@ void CharactersInstaller::BindVisualization() {
         [](Resolver& r) { return std::make_shared<UI::PhrasePlayer>(r.Resolve<Pause>()); });
     Bind<OpenNotes>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
         [scene](Resolver&) { return std::make_shared<OpenNotes>(SceneObjectsOf<UI::INote>(*scene)); });
+    // Nothing is shown or played by these yet: the voice asks them whether a call or dialogue runs.
+    Bind<UI::Messenger>().WithInterfaces<UI::IMessenger>().AsSingle();
+    Bind<Presentation::RadioCall>().WithInterfaces<Presentation::IRadioCall>().AsSingle();
+    Bind<Presentation::Dialogue>().WithInterfaces<Presentation::IDialogue>().AsSingle();
+}
+
+void CharactersInstaller::BindAdsVisualization() {
+    Bind<Ads::AdsVisualizer>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) { return std::make_shared<Ads::AdsVisualizer>(r.Resolve<ExitScene>()); });
 }
 
 void CharactersInstaller::BindGameStats() {

@@ -17,6 +17,8 @@
 #include "game/player/TransformRotation.h"
 #include "game/presentation/cutscenes/AbductionCutscene.h"
 #include "game/presentation/cutscenes/LookAtCutscene.h"
+#include "game/ui/gameover/Confirmation.h"
+#include "game/ui/gameover/GameOverSwitcher.h"
 
 namespace MainGame::Data::Characters {
 class AntagonistEyesData;
@@ -62,17 +64,22 @@ public:
     // The catch cutscenes: the one for catches during link climbing, and the others by catch pose.
     engine::Ref<MainGame::Cutscenes::LookAtCutscene> _lookAtCutscene;
     std::vector<AbductionCutsceneEntry> _abductionCutscenes;
+    // The game-over panel and its confirmation dialog; a location with an antagonist needs both.
+    engine::Ref<MainGame::UI::GameOverSwitcher> _gameOver;
+    engine::Ref<MainGame::UI::Confirmation> _confirmation;
 
 private:
     void BindContinuousControl();
     void BindPlayer();
     void BindPickupPhrases();
+    void BindPlayerObstacles();
     void BindAntagonist();
     void BindInput();
     void BindHidePlayer();
     void BindContinious();
     void BindGameEnders();
     void BindVisualization();
+    void BindAdsVisualization();
     void BindGameStats();
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // The demo location's story start: it has one state and no story, so starting it is the checkpoint of a
 // location start without a plot: the player and the antagonist at their spawns, the scene's saved object
-// states restored, every progress record saved, then the player let go and the antagonist switched on.
+// states restored, every progress record saved, then the player let go and the antagonist switched on. A run
+// saved while the player was being restored (dead, with lives left) restores again instead of letting the
+// player go at the spawn.
 
 #include <memory>
 
@@ -21,6 +23,10 @@ class Player;
 namespace MainGame::AntagonistBrain {
 class Antagonist;
 }
+namespace MainGame {
+class GameState;
+class RestorePlayer;
+}  // namespace MainGame
 
 namespace CompositeRoot {
 
@@ -35,7 +41,9 @@ public:
     void Construct(std::shared_ptr<MainGame::Serialization::SceneLoader> sceneLoader,
                    std::shared_ptr<MainGame::Serialization::GameProgress> gameProgress,
                    std::shared_ptr<MainGame::Character::Player> player,
-                   std::shared_ptr<MainGame::AntagonistBrain::Antagonist> antagonist);
+                   std::shared_ptr<MainGame::AntagonistBrain::Antagonist> antagonist,
+                   std::shared_ptr<MainGame::RestorePlayer> restorePlayer,
+                   std::shared_ptr<MainGame::GameState> gameState);
 
     void Initialize() override;
     [[nodiscard]] MainGame::States::ISpawnPlacer* SpawnPlacer() override { return this; }
@@ -50,6 +58,8 @@ private:
     std::shared_ptr<MainGame::Serialization::GameProgress> _gameProgress;
     std::shared_ptr<MainGame::Character::Player> _player;
     std::shared_ptr<MainGame::AntagonistBrain::Antagonist> _antagonist;
+    std::shared_ptr<MainGame::RestorePlayer> _restorePlayer;
+    std::shared_ptr<MainGame::GameState> _gameState;
 };
 
 }  // namespace CompositeRoot

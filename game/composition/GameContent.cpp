@@ -13,9 +13,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/antagonist/AntagonistContent.h"
+#include "game/antagonist/death/DeathContent.h"
 #include "game/antagonist/indicator/AntagonistIndicatorsConfig.h"
 #include "game/antagonist/stats/SceneStatsData.h"
 #include "game/antagonist/teleport/PathTeleportConfig.h"
+#include "game/antagonist/voice/VoiceContent.h"
 #include "game/composition/OtherSettingsInstaller.h"
 #include "game/composition/SceneContent.h"
 #include "game/core/CoreContent.h"
@@ -35,6 +37,7 @@
 #include "game/items/BlueprintConfig.h"
 #include "game/items/HandsContent.h"
 #include "game/items/ItemsContent.h"
+#include "game/items/collectables/CollectablesContent.h"
 #include "game/player/InputSettings.h"
 #include "game/player/MovementContent.h"
 #include "game/player/PickupPhrasesConfig.h"
@@ -44,6 +47,7 @@
 #include "game/puzzles/PuzzlesContent.h"
 #include "game/puzzles/TapeConfig.h"
 #include "game/ui/feedback/VibrationsContent.h"
+#include "game/ui/gameover/GameOverContent.h"
 #include "game/ui/hints/HintData.h"
 #include "game/ui/hints/HintsContent.h"
 #include "game/ui/hints/TaskData.h"
@@ -111,6 +115,10 @@ void RegisterGameContent() {
     engine::RegisterAnimationContent();
     Events::RegisterEventsContent();
     AntagonistBrain::RegisterAntagonistContent();
+    AntagonistBrain::RegisterVoiceContent();
+    RegisterDeathContent();
+    Items::RegisterCollectablesContent();
+    UI::RegisterGameOverContent();
     Presentation::RegisterPresentationContent();
     RegisterSceneContent();
 }

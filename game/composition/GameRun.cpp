@@ -20,6 +20,7 @@
 #include "game/game_state/data/ScenesData.h"
 #include "game/game_state/save/GameProgress.h"
 #include "game/game_state/save/RefreshSceneStates.h"
+#include "game/ui/EndGameVariants.h"
 #include "game/ui/StartGame.h"
 
 namespace CompositeRoot {
@@ -56,7 +57,7 @@ engine::Ref<T> ChildComponent(engine::GameObject& root, std::string_view child) 
 
 }  // namespace
 
-void GameRun::Check(std::string_view script) {
+std::optional<std::uint32_t> GameRun::Check(std::string_view script) {
     BootstrapData data = LoadBootstrapData();
     if (engine::Content::TemplateExists(kProjectObjects))
         (void)engine::Content::LoadTemplate(kProjectObjects);
@@ -66,12 +67,14 @@ void GameRun::Check(std::string_view script) {
             if (!scene->empty()) engine::Content::CheckScene(scene->path);
         }
     }
+    std::optional<std::uint32_t> seed;
     try {
-        (void)engine::Content::LoadAsset<engine::InputScript>(script);
+        seed = engine::Content::LoadAsset<engine::InputScript>(script)->seed;
     } catch (const engine::ContentException& error) {
         throw engine::ContentException(engine::Format("the script {0}: {1}", script, error.what()));
     }
     _checked = std::move(data);
+    return seed;
 }
 
 void GameRun::Boot() {
@@ -138,6 +141,12 @@ void GameRun::Play(std::string_view script, int frames) {
 void GameRun::Checkpoint() {
     engine::Container* scene = SceneContainer();
     if (!scene) throw engine::InvalidOperationException("No scene with services is loaded");
+    // After a game over the progress is either cleared or deliberately left at the last checkpoint with
+    // only the game state saved: a checkpoint now would write a run that the next start continues.
+    if (auto endGame = scene->TryResolve<MainGame::EndGameVariants>(); endGame && endGame->GameEnded()) {
+        engine::Log::Info("Checkpoint skipped: the game is over");
+        return;
+    }
     engine::Log::Info("Checkpoint");
     if (auto states = scene->TryResolve<MainGame::Serialization::RefreshSceneStates>())
         states->RefreshStates();

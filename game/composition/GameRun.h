@@ -11,6 +11,7 @@
 //   run.Play("Scripts/Demo", 300);
 //   run.Checkpoint();
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -39,8 +40,9 @@ public:
     // Reads the project's designer data and checks what the run will load (the project's objects, every
     // scene of the scene list, the InputScript asset `script`), so that a broken file stops the start
     // before the first scene loads and anything is saved. Throws engine::ContentException naming the file
-    // and the field. Optional: Boot reads what was not read here.
-    void Check(std::string_view script);
+    // and the field. Optional: Boot reads what was not read here. Gives the script's replay seed, if it has
+    // one.
+    std::optional<std::uint32_t> Check(std::string_view script);
     // Loads the menu scene of the scene list; the project container is built as it loads.
     void Boot();
     // The menu's new game on the stored difficulty, then frames until the transfer has loaded the start
@@ -52,6 +54,7 @@ public:
     void Play(std::string_view script, int frames);
 
     // A checkpoint in the location: the scene's object states recorded, then every progress record saved.
+    // Nothing while the game is over (EndGameVariants::GameEnded).
     void Checkpoint();
 
     [[nodiscard]] engine::Container& ProjectContainer();

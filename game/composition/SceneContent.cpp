@@ -6,8 +6,10 @@
 #include "game/composition/CharactersInstaller.h"
 #include "game/composition/DemoNarration.h"
 #include "game/composition/DemoPlotInitializer.h"
+#include "game/composition/FinalInstaller.h"
 #include "game/composition/LevelStarter.h"
 #include "game/composition/MenuInstaller.h"
+#include "game/composition/PlayerStunInstaller.h"
 #include "game/composition/SceneInstaller.h"
 #include "game/composition/SettingsInstaller.h"
 #include "game/game_state/LoadScreen.h"
@@ -31,6 +33,8 @@ void RegisterSceneContent() {
     Content::RegisterComponent<AttentivenessInstaller>("AttentivenessInstaller");
     Content::RegisterComponent<CharactersInstaller>("CharactersInstaller");
     Content::RegisterComponent<MenuInstaller>("MenuInstaller");
+    Content::RegisterComponent<PlayerStunInstaller>("PlayerStunInstaller");
+    Content::RegisterComponent<FinalInstaller>("FinalInstaller");
     Content::RegisterComponent<SettingsInstaller>("SettingsInstaller");
     Content::RegisterComponent<MainGame::Scenes::LevelStarter>("LevelStarter");
     Content::RegisterComponent<MainGame::Scenes::LoadScreen>("LoadScreen");

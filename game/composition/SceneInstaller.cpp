@@ -7,14 +7,18 @@
 #include "game/core/PlatformSettings.h"
 #include "game/core/spawn/DefaultFactory.h"
 #include "game/game_state/ContinuousControl.h"
+#include "game/game_state/ExitScene.h"
 #include "game/game_state/GameEnder.h"
 #include "game/game_state/GameSettings.h"
 #include "game/game_state/OpenNotes.h"
 #include "game/game_state/Pause.h"
+#include "game/game_state/SceneIcon.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/UpdateClearTime.h"
 #include "game/game_state/cutscenes/Travel.h"
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
+#include "game/game_state/save/CollectableSerializer.h"
+#include "game/game_state/save/CollectableState.h"
 #include "game/game_state/save/RefreshSceneStates.h"
 #include "game/game_state/save/SceneLoader.h"
 #include "game/game_state/save/SceneStatesSerializer.h"
@@ -24,6 +28,8 @@
 #include "game/interaction/IEnvironmentDisposable.h"
 #include "game/items/Item.h"
 #include "game/items/ItemsSpawner.h"
+#include "game/items/collectables/SceneCollectables.h"
+#include "game/items/collectables/SerializeCollectable.h"
 #include "game/player/InputSystem.h"
 #include "game/player/Player.h"
 #include "game/save/OpeningState.h"
@@ -76,6 +82,26 @@ void SceneInstaller::BindItemsServices() {
     const engine::Scene* scene = &gameObject().scene();
     BindSceneStates<Interaction::DisposableState>(GetContainer(), scene);
     BindSceneStates<States::Opening::OpeningState>(GetContainer(), scene);
+    // The taken trinkets are not progress: their states go to the project's own self-saving record.
+    using CollectableStates = Serialization::SceneStatesSerializer<Serialization::CollectableState>;
+    Bind<CollectableStates>()
+        .WithInterfaces<Serialization::IRefreshableState, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([scene](Resolver& r) {
+            auto ender = r.Resolve<GameEnder>();
+            auto collector = r.Resolve<Serialization::CollectableSerializer>();
+            return std::make_shared<CollectableStates>(std::move(ender), std::move(collector),
+                                                       CollectableStates::FindStatables(*scene));
+        });
+    Bind<Serialization::SceneCollectables>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [scene](Resolver& r) {
+            auto serializer = r.Resolve<Serialization::CollectableSerializer>();
+            auto states = r.Resolve<CollectableStates>();
+            return std::make_shared<Serialization::SceneCollectables>(
+                std::move(serializer), std::move(states),
+                Serialization::SceneCollectables::FindCollectables(*scene));
+        });
     Bind<Serialization::RefreshSceneStates>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
         [](Resolver& r) {
             auto transfer = r.Resolve<Scenes::SceneTransfer>();
@@ -118,9 +144,15 @@ void SceneInstaller::BindPause() {
     });
 }
 
-// The travel map and its cutscene come with the map.
+// The travel map's icons come with the map; until then its selector picks nothing by itself.
 void SceneInstaller::BindTravel() {
-    Bind<Travel>().AsSingle().NonLazy();
+    Bind<Scenes::SceneIconSelector>().WithInterfaces<ISelector<Scenes::SceneIcon>>().AsSingle();
+    engine::Ref<IAnimatable> cutscene = _travelAnimation;
+    Bind<Travel>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([cutscene](Resolver& r) {
+        auto exit = r.Resolve<ExitScene>();
+        auto selector = r.Resolve<ISelector<Scenes::SceneIcon>>();
+        return std::make_shared<Travel>(std::move(exit), std::move(selector), cutscene);
+    });
 }
 
 // The mix, the snapshots and the gameplay sounds come with the audio mix.

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "game/composition/LevelStarter.h"
 #include "game/core/audio/SoundBehaviour.h"
+#include "game/game_state/cutscenes/CutScenePlayer.h"
 #include "game/ui/feedback/VibrationDatas.h"
 #include "game/ui/hud/SelectGraphics.h"
 
@@ -22,6 +23,7 @@ public:
             .Ref("_graphics", &SceneInstaller::_graphics)
             .Ref("_phraseSound", &SceneInstaller::_phraseSound)
             .Ref("_itemsParent", &SceneInstaller::_itemsParent)
+            .Ref("_travelAnimation", &SceneInstaller::_travelAnimation)
             .Asset("_vibrationDatas", &SceneInstaller::_vibrationDatas);
     }
     void InstallBindings() override;
@@ -35,6 +37,8 @@ public:
     engine::Ref<engine::Transform> _itemsParent;
     // The vibrations of the player's moves; without them the moves do not vibrate (with a warning).
     std::shared_ptr<const MainGame::Vibrations::VibrationDatas> _vibrationDatas;
+    // The travel cutscene (a cutscene player); a scene without one travels at once.
+    engine::Ref<MainGame::Cutscenes::CutScenePlayer> _travelAnimation;
 
 private:
     void BindInitializer();

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotNull.h"
 #include "game/game_state/ContinuousControl.h"
-#include "game/game_state/EndGameVariants.h"
 #include "game/game_state/GameSettings.h"
 #include "game/game_state/HidePlayer.h"
 #include "game/game_state/Pause.h"

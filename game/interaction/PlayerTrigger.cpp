@@ -16,6 +16,21 @@ Character::PlayerBody* PlayerTrigger::TryGetComponent(engine::Collider& collider
     return player ? &player->Body() : nullptr;
 }
 
+bool PlayerTrigger::IsPlayerInTrigger() const {
+    if (_isPlayerInTrigger) {
+        const engine::Collider* collider = _enteredBy.Get();
+        if (!collider || !collider->isActiveAndEnabled()) _isPlayerInTrigger = false;
+    }
+    return _isPlayerInTrigger;
+}
+
+void PlayerTrigger::OnTriggerEnter(engine::Collider& other) {
+    (void)IsPlayerInTrigger();  // a player whose collider left unseen may come in again
+    _entering = &other;
+    ComponentTrigger::OnTriggerEnter(other);
+    _entering = nullptr;
+}
+
 bool PlayerTrigger::EnterValidate(Character::PlayerBody&) {
     return !_isPlayerInTrigger;
 }
@@ -26,6 +41,7 @@ bool PlayerTrigger::ExitValidate(Character::PlayerBody&) {
 
 void PlayerTrigger::Enter(Character::PlayerBody&) {
     _isPlayerInTrigger = true;
+    _enteredBy = engine::Ref<engine::Collider>(_entering);
 }
 
 void PlayerTrigger::Exit(Character::PlayerBody&) {

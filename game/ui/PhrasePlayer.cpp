@@ -34,4 +34,10 @@ bool PhrasePlayer::TryPlay(const Data::Phrases::PhraseData& phrase, int priority
     return true;
 }
 
+void PhrasePlayer::StopPhrase() {
+    if (!IsPlaying()) return;
+    _playsUntil = engine::Time::time();
+    OnPhraseStop.Invoke();
+}
+
 }  // namespace MainGame::UI

@@ -20,10 +20,14 @@ public:
 
     // Raised with each line that starts.
     engine::Event<const Data::Phrases::PhraseData&> OnPhrasePlay;
+    // Raised when a playing line is cut short.
+    engine::Event<> OnPhraseStop;
 
     // The clip is the asset the phrase names; a clip that does not load plays for no time (an error is
     // logged).
     bool TryPlay(const Data::Phrases::PhraseData& phrase, int priority) override;
+    // Raises OnPhraseStop only when a line was playing.
+    void StopPhrase() override;
 
     [[nodiscard]] bool IsPlaying() const;
 

@@ -22,13 +22,14 @@
 #include "game/antagonist/stats/SceneStatsData.h"
 #include "game/composition/GameStateSetters.h"
 #include "game/game_state/ContinuousControl.h"
-#include "game/game_state/EndGameVariants.h"
 #include "game/game_state/HidePlayer.h"
 #include "game/game_state/Pause.h"
 #include "game/game_state/Plot.h"
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/presentation/cutscenes/CatchWorld.h"
 #include "game/save/GeneralSerializationData.h"
+#include "game/ui/EndGameVariants.h"
+#include "support/DeathParts.h"
 
 namespace catch_scenario_test {
 
@@ -47,10 +48,10 @@ protected:
         auto stats = std::make_shared<AntagonistBrain::AntagonistStats>(world.state, eyesData, sceneStats);
         eyes = std::make_shared<AntagonistBrain::AntagonistEyesSensor>(stats, world.player, eyesData,
                                                                        *world.bindings);
+        death = std::make_unique<hush_test::DeathParts>(world.Scene(), world.player, world.state);
         setter = std::make_unique<GameState::GameplaySetter>(
             world.state, std::make_shared<HidePlayer>(), std::make_shared<ContinuousControl>(),
-            std::make_shared<RestorePlayer>(), std::make_shared<PlayerAbduction>(),
-            std::make_shared<KillPlayer>(), std::make_shared<EndGameVariants>(),
+            death->restore, death->abduction, death->kill, std::make_shared<EndGameVariants>(),
             std::make_shared<CompositeRoot::Pause>(), std::make_shared<States::GameProgress::Plot>(), eyes,
             world.manager, std::make_shared<Serialization::GeneralSerializationData>());
         // What the game state holds when each cutscene starts.
@@ -73,6 +74,7 @@ protected:
     }
 
     catch_test::CatchWorld world;
+    std::unique_ptr<hush_test::DeathParts> death;
     std::shared_ptr<MainGame::AntagonistBrain::AntagonistEyesSensor> eyes;
     std::unique_ptr<MainGame::GameState::GameplaySetter> setter;
     std::vector<CatchPose> posesAtStart;

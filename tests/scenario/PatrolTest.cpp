@@ -32,6 +32,12 @@ std::size_t IndexOf(const std::vector<std::string>& trace, const std::string& pr
     return trace.size();
 }
 
+// What the run logs before the player takes the trinket and walks into the antagonist's sight.
+std::string PatrolPart(const std::string& output) {
+    const auto at = output.find("\nIn sight: Trinket\n");
+    return at == std::string::npos ? output : output.substr(0, at + 1);
+}
+
 hush_test::RunResult SeededRun() {
     hush_test::TempDataFolder data;
     return hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "7"});
@@ -39,17 +45,18 @@ hush_test::RunResult SeededRun() {
 
 // The demo's antagonist patrols its two groups of spots behind the wall, searching each spot it reaches;
 // the player's steps by the wall send it round to them, it looks around there, and it never sees the
-// player sneaking away crouched.
+// player sneaking away crouched (until the script walks the player into its sight).
 TEST(Patrol, ASeededRunPatrolsHearsTheStepsAndSearchesThere) {
     const auto first = SeededRun();
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const auto second = SeededRun();
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    const auto trace = Trace(first.output);
-    EXPECT_EQ(trace, Trace(second.output)) << "the same seed gives the same trace";
-    EXPECT_THAT(first.output, HasSubstr("SetSpeed 1.5"));
-    EXPECT_THAT(first.output, Not(HasSubstr("Enter Chase")));
-    EXPECT_THAT(first.output, Not(HasSubstr("Antagonist state: Chase")));
+    EXPECT_EQ(Trace(first.output), Trace(second.output)) << "the same seed gives the same trace";
+    const std::string patrol = PatrolPart(first.output);
+    const auto trace = Trace(patrol);
+    EXPECT_THAT(patrol, HasSubstr("SetSpeed 1.5"));
+    EXPECT_THAT(patrol, Not(HasSubstr("Enter Chase")));
+    EXPECT_THAT(patrol, Not(HasSubstr("Antagonist state: Chase")));
 
     ASSERT_GE(trace.size(), 3u) << first.output;
     EXPECT_EQ(trace[0], "Antagonist Disabled");
@@ -74,12 +81,11 @@ TEST(Patrol, ASeededRunPatrolsHearsTheStepsAndSearchesThere) {
     }
 
     // The player's last step by the wall: the walk ends at the step's position, and it looks around there.
-    const auto heard = first.output.rfind("Antagonist hears a noise of priority 1 at ");
-    ASSERT_NE(heard, std::string::npos) << first.output;
-    const std::string step =
-        first.output.substr(heard + std::string("Antagonist hears a noise of priority 1 at ").size(),
-                            first.output.find('\n', heard) - heard -
-                                std::string("Antagonist hears a noise of priority 1 at ").size());
+    const auto heard = patrol.rfind("Antagonist hears a noise of priority 1 at ");
+    ASSERT_NE(heard, std::string::npos) << patrol;
+    const std::string step = patrol.substr(
+        heard + std::string("Antagonist hears a noise of priority 1 at ").size(),
+        patrol.find('\n', heard) - heard - std::string("Antagonist hears a noise of priority 1 at ").size());
     const std::size_t toStep = IndexOf(trace, "MoveTo, path True, remainingDistance ", 0);
     std::size_t last = trace.size();
     for (std::size_t i = toStep; i < trace.size(); ++i)

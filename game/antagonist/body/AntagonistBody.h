@@ -38,7 +38,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/antagonist/IAgentSpeed.h"
-#include "game/antagonist/links/AgentLinking.h"
+#include "game/antagonist/links/IAgentLinking.h"
 #include "game/antagonist/links/INavigationLink.h"
 #include "game/antagonist/navigation/AgentMovement.h"
 #include "game/antagonist/skins/ChangeCharacterSkin.h"
@@ -174,7 +174,7 @@ private:
 
     engine::Ref<Movement::AgentMovement> _movement;
     engine::Ref<Interaction::PlayerTrigger> _playerTrigger;
-    engine::Ref<Links::AgentLinking> _linking;
+    engine::Ref<Links::IAgentLinking> _linking;
     engine::Ref<engine::NavAgent> _agent;  // editor data only: Agent() is the movement's
     engine::Ref<engine::Rigidbody> _body;
     engine::Ref<ChangeCharacterSkin> _changeSkin;

@@ -34,6 +34,7 @@
 #include "engine/di/Lifecycle.h"
 #include "game/antagonist/states/EnemyState.h"
 #include "game/antagonist/states/IAntagonistState.h"
+#include "game/game_state/IEnemyStateSource.h"
 
 namespace engine {
 template <class T, class... Params>
@@ -61,7 +62,8 @@ using StateFactoryOf = engine::Factory<TState, AntagonistStateMachine&>;
 
 class AntagonistStateMachine final : public engine::IInitializable,
                                      public engine::ITickable,
-                                     public engine::IDisposable {
+                                     public engine::IDisposable,
+                                     public IEnemyStateSource {
 public:
     // The keys of the factories and the names GetEnumState knows: each state class's name.
     static constexpr std::string_view LookAroundStateHash = "LookAroundState";
@@ -135,7 +137,9 @@ public:
     // The live state object; null before the first transition.
     [[nodiscard]] IAntagonistState* CurrentState() const { return _currentState.get(); }
     // The live state's public name; LookAround before the first transition.
-    [[nodiscard]] EnemyState CurrentStateType() const { return _currentStateType; }
+    [[nodiscard]] EnemyState CurrentStateType() const override { return _currentStateType; }
+    // OnStateChanged, for those below the antagonist (IEnemyStateSource).
+    [[nodiscard]] engine::Event<>& StateChangedEvent() override { return OnStateChanged; }
     [[nodiscard]] bool Disposed() const { return _disposed; }
 
     // The public name of a state class name, matched exactly; any other text throws

@@ -1,5 +1,9 @@
 #pragma once
-// The antagonist runs after the seen player. For now it only watches through the catch check on each tick.
+// The antagonist runs after the seen player: its agent keeps re-aiming at the player, the aim layer is
+// faded in, and the catch check runs on every tick. It lasts while the eyes keep the player: losing sight
+// (or the seen player hiding) leads to MoveToPoint toward where the patrol put the target, the end of the
+// path to LookAround, a link on the way to Linking, a projectile to Stun. A player off the mesh or out of
+// reach when it is entered falls back to LookAround at once.
 
 #include <memory>
 #include <string_view>
@@ -12,6 +16,12 @@ class Resolver;
 namespace MainGame::AntagonistBrain {
 class AgentAnimator;
 }
+namespace MainGame::AntagonistBrain::Links {
+class INavigationLink;
+}
+namespace MainGame::AntagonistBrain::Stun {
+class IEnemyStun;
+}
 
 namespace MainGame::AntagonistBrain::States {
 
@@ -20,7 +30,9 @@ public:
     static constexpr std::string_view Name = AntagonistStateMachine::ChaseStateHash;
     using Factory = StateFactoryOf<ChaseState>;
 
-    // `body` and `animator` (scene components) must outlive the state.
+    // `body` and `animator` (scene components) must outlive the state. Subscribes, in this order: the
+    // body's OnProjectileEnter, OnPathComplete and OnLinkingStart, the eyes' OnGetOutSight (without eyes,
+    // in tests of the machine alone, left out) and the hiding's OnEnter.
     ChaseState(AntagonistStateMachine& stateMachine, AntagonistBrain::AntagonistBody& body,
                std::shared_ptr<Character::Player> player,
                std::shared_ptr<AntagonistBrain::AntagonistStats> stats,
@@ -31,7 +43,20 @@ public:
     static std::shared_ptr<ChaseState> Create(engine::Resolver& resolver,
                                               AntagonistStateMachine& stateMachine);
 
+protected:
+    // "Enter Chase", the aim layer faded in, walking; the chase when the player can be reached, else
+    // LookAroundState.
+    void OnInit() override;
+    // The aim layer faded out; an error is logged.
+    void OnDispose() override;
+
 private:
+    void PlayerHided();
+    void GetOutSight();
+    void PathComplete();
+    void StartLinking(Links::INavigationLink& link);
+    void ProjectileEnter(Stun::IEnemyStun& stun);
+
     AntagonistBrain::AgentAnimator& _animator;
 };
 

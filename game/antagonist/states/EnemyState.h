@@ -1,19 +1,5 @@
 #pragma once
-// The antagonist's behaviour state as everyone outside the state machine sees it.
+// The enumeration lives with the game state (game/game_state/EnemyState.h); this path stays for the
+// antagonist's own headers.
 
-#include "engine/json/Enums.h"
-
-namespace MainGame::AntagonistBrain::States {
-
-enum class EnemyState : int {
-    LookAround = 0,
-    Chase = 1,
-    MoveToPoint = 2,
-    CatchPlayer = 3,
-    Disabled = 4,
-    Stun = 5,
-    Linking = 6,
-};
-HUSH_ENUM_NAMES(EnemyState, LookAround, Chase, MoveToPoint, CatchPlayer, Disabled, Stun, Linking)
-
-}  // namespace MainGame::AntagonistBrain::States
+#include "game/game_state/EnemyState.h"

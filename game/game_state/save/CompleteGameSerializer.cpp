@@ -35,7 +35,7 @@ bool CompleteGameSerializer::TryDeserialize(const std::optional<std::string>& js
             JsonSerialize::Deserialize<Wrapper<std::optional<std::vector<std::string>>>>(json).Data.value_or(
                 std::vector<std::string>{});
     } catch (const engine::JsonException& error) {
-        engine::Log::Warning(std::string("The completed difficulties could not be read: ") + error.what());
+        engine::Log::Error(std::string("The completed difficulties could not be read: ") + error.what());
         _states.clear();
     }
     return true;

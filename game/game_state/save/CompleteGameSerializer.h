@@ -27,8 +27,8 @@ public:
     [[nodiscard]] std::string Id() const override { return "CompleteGame"; }
     std::string GetSerializedData() override;
     // The list becomes the record's "Data"; no text, an empty one or one without "Data" leaves it empty. A
-    // text that does not read is logged and counts as empty: a broken record must not stop the game.
-    // Always true.
+    // text that does not read is logged as an error and counts as empty: a broken record must not stop the
+    // game. Always true.
     bool TryDeserialize(const std::optional<std::string>& json) override;
     void Dispose() override;
 

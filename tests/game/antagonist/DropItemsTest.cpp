@@ -12,6 +12,7 @@
 #include "game/player/InputSystem.h"
 #include "game/player/NullPlayerServices.h"
 #include "game/player/Player.h"
+#include "support/DeathParts.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ struct DropItemsTest : ::testing::Test {
                      .AddComponent<MainGame::Character::CameraShake>();
         player = std::make_shared<MainGame::Character::Player>(input, *rig.bindings, hands, nullptr, *shake,
                                                                sound, phrases);
+        death = std::make_unique<hush_test::DeathParts>(rig.scenes.ActiveScene(), player);
+        kill = death->kill;
+        restore = death->restore;
         drops = std::make_unique<MainGame::Items::DropItems>(travel, kill, restore, player);
     }
     ~DropItemsTest() override {
@@ -47,8 +51,9 @@ struct DropItemsTest : ::testing::Test {
     MainGame::Character::CameraShake* shake = nullptr;
     std::shared_ptr<MainGame::Character::Player> player;
     std::shared_ptr<MainGame::Travel> travel = std::make_shared<MainGame::Travel>();
-    std::shared_ptr<MainGame::KillPlayer> kill = std::make_shared<MainGame::KillPlayer>();
-    std::shared_ptr<MainGame::RestorePlayer> restore = std::make_shared<MainGame::RestorePlayer>();
+    std::unique_ptr<hush_test::DeathParts> death;
+    std::shared_ptr<MainGame::KillPlayer> kill;
+    std::shared_ptr<MainGame::RestorePlayer> restore;
     std::unique_ptr<MainGame::Items::DropItems> drops;
 };
 

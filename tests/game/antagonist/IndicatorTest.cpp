@@ -26,6 +26,7 @@
 #include "game/antagonist/states/LookAroundState.h"
 #include "game/antagonist/states/StunState.h"
 #include "game/game_state/cutscenes/Travel.h"
+#include "support/DeathParts.h"
 
 namespace indicator_test {
 
@@ -131,6 +132,10 @@ public:
         source->SetVolume(0.1f);
         sound = &object.AddComponent<AntagonistSoundIndicator>();
         sound->SetAudioSource(source);
+        death = std::make_unique<hush_test::DeathParts>(rig.Scene(), rig.parts.player, rig.game.state,
+                                                        antagonist);
+        kill = death->kill;
+        restore = death->restore;
         indicator = std::make_shared<AntagonistIndicator>(
             rig.parts.player, antagonist,
             std::make_shared<const AntagonistIndicatorsConfig>(LinearConfig(20, CurveWrapMode::Clamp)), sound,
@@ -160,8 +165,9 @@ public:
     std::shared_ptr<MainGame::AntagonistBrain::Antagonist> antagonist;
     engine::AudioSource* source = nullptr;
     AntagonistSoundIndicator* sound = nullptr;
-    std::shared_ptr<MainGame::KillPlayer> kill = std::make_shared<MainGame::KillPlayer>();
-    std::shared_ptr<MainGame::RestorePlayer> restore = std::make_shared<MainGame::RestorePlayer>();
+    std::unique_ptr<hush_test::DeathParts> death;
+    std::shared_ptr<MainGame::KillPlayer> kill;
+    std::shared_ptr<MainGame::RestorePlayer> restore;
     std::shared_ptr<MainGame::Travel> travel = std::make_shared<MainGame::Travel>();
     std::shared_ptr<AntagonistIndicator> indicator;
 };

@@ -209,7 +209,8 @@ public:
         hidePlayer = std::make_shared<HidePlayer>();
         checkNavmesh = std::make_shared<AntagonistBrain::CheckNavmesh>(player);
         petard = std::make_shared<Character::DropPetard>();
-        abduction = std::make_shared<PlayerAbduction>();
+        abduction = std::make_shared<PlayerAbduction>(player, nullptr, state,
+                                                      std::vector<engine::Ref<PlayerAbduction::Place>>{});
         getInterest = std::make_shared<AntagonistBrain::GetInterest>(
             *body, player, stats, abduction, engine::Ref<AntagonistBrain::PatrolZone>(zone),
             std::vector<engine::Ref<AntagonistBrain::PatrolZone>>{zone});
@@ -462,10 +463,13 @@ TEST(PatrolRulesTest, APathEndingShortDropsTheTargetExceptInTheChase) {
     EXPECT_EQ(rig.patrol->TargetPoint(), nullptr);
     EXPECT_EQ(rig.Current(), EnemyState::LookAround) << "the state still looks around";
 
+    // Read between the patrol's handler and the chase's own, which then looks around.
+    std::string afterPatrol;
+    rig.body->OnPathComplete.Subscribe([&] { afterPatrol = rig.TargetText(); });
     rig.machine->MoveToState<MainGame::AntagonistBrain::States::ChaseState>();
     EXPECT_EQ(rig.TargetText(), "Player");
     rig.body->OnPathComplete.Invoke();
-    EXPECT_EQ(rig.TargetText(), "Player") << "never cleared in the chase";
+    EXPECT_EQ(afterPatrol, "Player") << "never cleared in the chase";
 }
 
 // ---- Reactions to the machine and the repath.

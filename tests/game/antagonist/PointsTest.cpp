@@ -73,6 +73,8 @@ struct PointsWorld {
         state = std::make_shared<GameState>(settings, rig.game.transfer, rig.game.scenesData);
         settings->ChangeDifficulty(Difficulty::Low);
         state->Clear();
+        abduction = std::make_shared<PlayerAbduction>(rig.parts.player, nullptr, state,
+                                                      std::vector<engine::Ref<PlayerAbduction::Place>>{});
         stats = std::make_shared<AntagonistBrain::AntagonistStats>(
             state, engine::Content::LoadAsset<Data::Characters::AntagonistEyesData>("PointsEyes"),
             rig.parts.sceneStats);
@@ -122,7 +124,7 @@ struct PointsWorld {
     std::shared_ptr<MainGame::GameSettings> settings;
     std::shared_ptr<MainGame::GameState> state;
     std::shared_ptr<MainGame::AntagonistBrain::AntagonistStats> stats;
-    std::shared_ptr<MainGame::PlayerAbduction> abduction = std::make_shared<MainGame::PlayerAbduction>();
+    std::shared_ptr<MainGame::PlayerAbduction> abduction;
     std::map<std::string, WayPoint*> groups;
     std::map<std::string, PatrolZone*> zones;
     std::shared_ptr<GetInterest> interest;

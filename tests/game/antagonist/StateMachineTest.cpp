@@ -752,6 +752,7 @@ TEST(StateMachineTest, TheContainerMakesAFreshStateOfItsFactoryPerTransition) {
                  std::shared_ptr<StunState::Factory>, std::shared_ptr<LinkingState::Factory>>();
 
     container.Build();
+    rig.checkNavmesh->Initialize();  // a player the chase can reach, so it stays
     auto machine = container.Resolve<Machine>();
     EXPECT_EQ(machine->CurrentStateType(), EnemyState::Disabled) << "initialised by the container";
     EXPECT_NE(dynamic_cast<DisabledState*>(machine->CurrentState()), nullptr);

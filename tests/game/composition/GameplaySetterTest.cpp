@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/async/Wait.h"
 #include "game/antagonist/AntagonistAbilities.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/KillPlayer.h"
@@ -19,15 +20,16 @@
 #include "game/antagonist/body/AgentGrab.h"
 #include "game/composition/GameStateSetters.h"
 #include "game/game_state/ContinuousControl.h"
-#include "game/game_state/EndGameVariants.h"
 #include "game/game_state/GameStateFixture.h"
 #include "game/game_state/HidePlayer.h"
 #include "game/game_state/Pause.h"
 #include "game/game_state/Plot.h"
 #include "game/presentation/cutscenes/CatchCutsceneManager.h"
 #include "game/save/GeneralSerializationData.h"
+#include "game/ui/EndGameVariants.h"
 #include "game/ui/Intro.h"
 #include "game/ui/StartGame.h"
+#include "support/DeathParts.h"
 
 namespace {
 
@@ -57,9 +59,10 @@ protected:
     hush_test::SensesParts parts{state, transfer, world.Scene()};
     std::shared_ptr<HidePlayer> hide = std::make_shared<HidePlayer>();
     std::shared_ptr<ContinuousControl> continuous = std::make_shared<ContinuousControl>();
-    std::shared_ptr<RestorePlayer> restore = std::make_shared<RestorePlayer>();
-    std::shared_ptr<PlayerAbduction> abduction = std::make_shared<PlayerAbduction>();
-    std::shared_ptr<KillPlayer> kill = std::make_shared<KillPlayer>();
+    hush_test::DeathParts death{world.Scene(), parts.player, state};
+    std::shared_ptr<RestorePlayer> restore = death.restore;
+    std::shared_ptr<PlayerAbduction> abduction = death.abduction;
+    std::shared_ptr<KillPlayer> kill = death.kill;
     std::shared_ptr<EndGameVariants> endGame = std::make_shared<EndGameVariants>();
     std::shared_ptr<CompositeRoot::Pause> pause = std::make_shared<CompositeRoot::Pause>();
     std::shared_ptr<States::GameProgress::Plot> plot = std::make_shared<States::GameProgress::Plot>();
@@ -109,6 +112,22 @@ TEST_F(GameplaySetterTest, ADeathCostsALifeOnlyWhenTheAntagonistSeesAndThePlayer
         EXPECT_FALSE(state->CanSeePlayer()) << name << ": a dead player is never seen";
         EXPECT_EQ(world.Log(), expectedLog) << name;
     }
+}
+
+// The kill checks nothing: a second one while the first death animation plays is a second life.
+TEST_F(GameplaySetterTest, EveryKillCostsALifeEvenDuringADeath) {
+    NewGame(Difficulty::Low);
+    const int lifes = state->Lifes();
+    auto holds = [](engine::CancellationToken token) -> engine::Task<> {
+        co_await engine::WaitUntilCanceled(token);
+    };
+    kill->Kill(DeathType::Catch, holds);
+    kill->Kill(DeathType::Steam, holds);
+    EXPECT_EQ(state->Lifes(), lifes - 2);
+    EXPECT_EQ(state->DeathType(), DeathType::Steam);
+    EXPECT_TRUE(state->PlayerKilled());
+    EXPECT_TRUE(world.log.Contains("PlayerKilled Lifes: " + std::to_string(lifes - 2)));
+    kill->Dispose();
 }
 
 TEST_F(GameplaySetterTest, AddedLivesCountUpToTheDifficultysLimitAndAResetTakesThemBack) {

@@ -48,11 +48,16 @@ TEST(CompleteGameSerializer, ReadsWhatTheStoreHoldsAndFollowsItsLaterLoads) {
         const char* name;
         std::optional<std::string> text;
         bool hard;
+        bool error;  // a text that does not read is logged as an error
     };
     const Case cases[] = {
-        {"nothing stored", std::nullopt, false}, {"empty", "", false},
-        {"without Data", "{}", false},           {"Hard", R"({"Data":["Hard"]})", true},
-        {"unreadable", R"({"Data":[)", false},   {"not a list", R"({"Data":3})", false},
+        {"nothing stored", std::nullopt, false, false},
+        {"empty", "", false, false},
+        {"without Data", "{}", false, false},
+        {"Hard", R"({"Data":["Hard"]})", true, false},
+        {"unreadable", R"({"Data":[)", false, true},
+        {"not a list", R"({"Data":3})", false, true},
+        {"not JSON", "Hard", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,7 +67,7 @@ TEST(CompleteGameSerializer, ReadsWhatTheStoreHoldsAndFollowsItsLaterLoads) {
         if (c.text) store->SetData("CompleteGame", *c.text);
         CompleteGameSerializer record(store);
         EXPECT_EQ(record.IsComplete(Difficulty::Hard), c.hard);
-        EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+        EXPECT_EQ(log.Count(engine::LogType::Error), c.error ? 1u : 0u);
 
         int loads = 0;
         (void)record.OnLoaded.Subscribe([&] { ++loads; });

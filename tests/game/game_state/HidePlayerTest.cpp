@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Exception.h"
-#include "game/antagonist/RestorePlayer.h"
 #include "game/game_state/HidePlayer.h"
 #include "game/game_state/IShelter.h"
+#include "support/AnnouncingRestore.h"
 
 using namespace MainGame;
 
@@ -30,7 +30,7 @@ struct Locker final : IShelter {
 };
 
 struct HidePlayerTest : ::testing::Test {
-    std::shared_ptr<RestorePlayer> restore = std::make_shared<RestorePlayer>();
+    std::shared_ptr<hush_test::AnnouncingRestore> restore = std::make_shared<hush_test::AnnouncingRestore>();
     std::shared_ptr<Locker> a = std::make_shared<Locker>(), b = std::make_shared<Locker>();
     HidePlayer hide{restore, {a, b}};
     int enters = 0, exits = 0;

@@ -12,7 +12,6 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/scene/UniqueId.h"
-#include "game/antagonist/RestorePlayer.h"
 #include "game/game_state/GameEnder.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/data/ScenesData.h"
@@ -23,6 +22,7 @@
 #include "game/game_state/save/StateSerializer.h"
 #include "game/interaction/SerializeState.h"
 #include "game/interaction/StateContent.h"
+#include "support/AnnouncingRestore.h"
 #include "support/World.h"
 
 using MainGame::Interaction::DisposableState;
@@ -169,7 +169,7 @@ protected:
             engine::SceneReference{"Menu"}, engine::SceneReference{"Barn"}, engine::SceneReference{"Boot"},
             engine::SceneReference{"Pit"});
     std::shared_ptr<MainGame::GameEnder> gameEnder = std::make_shared<MainGame::GameEnder>();
-    std::shared_ptr<MainGame::RestorePlayer> restore = std::make_shared<MainGame::RestorePlayer>();
+    std::shared_ptr<hush_test::AnnouncingRestore> restore = std::make_shared<hush_test::AnnouncingRestore>();
     std::shared_ptr<StateSerializer> states = std::make_shared<StateSerializer>();
     std::shared_ptr<MainGame::Scenes::SceneTransfer> transfer;
     std::shared_ptr<ActiveCrossSceneInteractables> interactables;

@@ -144,4 +144,35 @@ TEST(PlayerTriggerRig, ThePlayerWalkingInIsInside) {
     EXPECT_FALSE(trigger.IsPlayerInTrigger());
 }
 
+// A locked player's mover leaves the world without an exit message; carried off meanwhile (a death and its
+// restore), the player must not still count as inside, and coming back in is an enter again.
+TEST(PlayerTriggerRig, APlayerWhoseMoverWasSwitchedOffInsideIsNoLongerInside) {
+    hush_test::PlayerRig rig;
+    rig.body->gameObject().AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    rig.PlaceAt({-10, 0, -7});
+    auto& zone = rig.scenes.ActiveScene().CreateGameObject("CatchArea");
+    zone.transform().SetPosition({-10, 1, -7});
+    auto& volume = zone.AddComponent<engine::BoxCollider>();
+    volume.SetSize({2, 2, 2});
+    volume.SetIsTrigger(true);
+    auto& trigger = zone.AddComponent<PlayerTrigger>();
+    int entered = 0;
+    trigger.OnEnter.Subscribe([&](PlayerBody&) { ++entered; });
+    rig.StepSeconds(0.1);
+    ASSERT_TRUE(trigger.IsPlayerInTrigger());
+
+    rig.body->SetMovementEnabled(false);
+    rig.StepSeconds(0.1);
+    EXPECT_FALSE(trigger.IsPlayerInTrigger());
+    rig.body->SetPosition({10, 0, 10});
+    rig.body->SetMovementEnabled(true);
+    rig.StepSeconds(0.1);
+    EXPECT_FALSE(trigger.IsPlayerInTrigger());
+
+    rig.body->SetPosition({-10, 0, -7});
+    rig.StepSeconds(0.1);
+    EXPECT_TRUE(trigger.IsPlayerInTrigger());
+    EXPECT_EQ(entered, 2);
+}
+
 }  // namespace triggers_test

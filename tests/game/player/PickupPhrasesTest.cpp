@@ -24,6 +24,7 @@ public:
         asked.push_back(phrase.Clip() + " " + std::to_string(priority));
         return accept;
     }
+    void StopPhrase() override {}
     bool accept = true;
     std::vector<std::string> asked;
 };

@@ -59,4 +59,18 @@ TEST_F(PhrasePlayerTest, AClipThatDoesNotLoadPlaysForNoTime) {
     EXPECT_TRUE(phrases.TryPlay(line, 1));
 }
 
+TEST_F(PhrasePlayerTest, AStoppedLineEndsAtOnceAndAnyPriorityMayFollow) {
+    int stops = 0;
+    phrases.OnPhraseStop.Subscribe([&stops] { ++stops; });
+    phrases.StopPhrase();
+    EXPECT_EQ(stops, 0) << "nothing played";
+    EXPECT_TRUE(phrases.TryPlay(line, 5));
+    world.StepSeconds(0.5);
+    phrases.StopPhrase();
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(phrases.IsPlaying());
+    EXPECT_TRUE(phrases.TryPlay(other, 1));
+    EXPECT_EQ(played, (std::vector<std::string>{"brick", "other"}));
+}
+
 }  // namespace

@@ -9,13 +9,13 @@
 #include "engine/async/Wait.h"
 #include "engine/content/Content.h"
 #include "engine/core/Exception.h"
-#include "game/antagonist/RestorePlayer.h"
 #include "game/core/animation/RecordingAnimation.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/HidePlayer.h"
 #include "game/game_state/IShelter.h"
 #include "game/game_state/cutscenes/CutScenePlayer.h"
 #include "game/game_state/cutscenes/CutScenePlayerContent.h"
+#include "support/AnnouncingRestore.h"
 #include "support/World.h"
 
 namespace {
@@ -115,7 +115,7 @@ protected:
     std::shared_ptr<ContinuousControl> control = std::make_shared<ContinuousControl>();
     std::shared_ptr<CutsceneShelter> shelter = std::make_shared<CutsceneShelter>(trace);
     std::shared_ptr<HidePlayer> hide =
-        std::make_shared<HidePlayer>(std::make_shared<MainGame::RestorePlayer>(),
+        std::make_shared<HidePlayer>(std::make_shared<hush_test::AnnouncingRestore>(),
                                      std::vector<std::shared_ptr<MainGame::IShelter>>{shelter});
 };
 

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/animation/Tween.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
@@ -37,6 +38,7 @@
 #include "game/presentation/cutscenes/CutsceneSteps.h"
 #include "game/presentation/cutscenes/CutscenesContent.h"
 #include "game/presentation/cutscenes/DefaultCutScene.h"
+#include "support/DeathParts.h"
 #include "support/World.h"
 
 namespace {
@@ -105,6 +107,8 @@ protected:
         world.container->Bind<MainGame::Data::CameraSettings>().FromInstance(settings);
         world.container->Bind<MainGame::Character::CameraMotion>().FromInstance(motion);
         world.container->Bind<MainGame::Character::Player>().FromInstance(player);
+        death = std::make_unique<hush_test::DeathParts>(world.Scene(), player, nullptr, nullptr, motion);
+        kill = death->kill;
         world.container->Bind<MainGame::KillPlayer>().FromInstance(kill);
         world.container->Build();
         for (auto* cutscene : world.Scene().FindObjectsOfType<Cutscenes::DefaultCutScene>(true))
@@ -151,9 +155,10 @@ protected:
     engine::Camera* camera = nullptr;
     std::shared_ptr<MainGame::Data::CameraSettings> settings =
         std::make_shared<MainGame::Data::CameraSettings>();
-    std::shared_ptr<MainGame::KillPlayer> kill = std::make_shared<MainGame::KillPlayer>();
+    std::shared_ptr<MainGame::KillPlayer> kill;
     std::shared_ptr<MainGame::Character::CameraMotion> motion;
     std::shared_ptr<MainGame::Character::Player> player;
+    std::unique_ptr<hush_test::DeathParts> death;
 };
 
 struct CutsceneCameraTest : CutsceneWorld {
@@ -284,13 +289,14 @@ TEST_F(DefaultCutSceneTest, SuppressedDuringTheDeathAnimationItOnlyStartsAndEnds
     auto& cutscene = Get<Cutscenes::DefaultCutScene>("Suppressed");
     (void)cutscene.OnStart.Subscribe([this] { trace.push_back("OnStart"); });
     (void)cutscene.OnEnd.Subscribe([this] { trace.push_back("OnEnd"); });
-    kill->SetDeathAnimation(true);
+    engine::TaskCompletionSource<> dying;
+    kill->Kill(MainGame::DeathType::Catch, [&dying](engine::CancellationToken) { return dying.GetTask(); });
     auto play = cutscene.Play();
     EXPECT_TRUE(play.IsCompleted());
     EXPECT_THAT(trace, ElementsAre("OnStart", "OnEnd"));
     EXPECT_EQ(cutscene.Director()->state(), PlayState::Stopped);
 
-    kill->SetDeathAnimation(false);
+    dying.SetResult();
     auto shown = cutscene.Play();
     EXPECT_EQ(cutscene.Director()->state(), PlayState::Playing);
     Finish(shown);

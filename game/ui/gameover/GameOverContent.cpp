@@ -1,0 +1,14 @@
+#include "game/ui/gameover/GameOverContent.h"
+
+#include "engine/content/Content.h"
+#include "game/ui/gameover/Confirmation.h"
+#include "game/ui/gameover/GameOverSwitcher.h"
+
+namespace MainGame::UI {
+
+void RegisterGameOverContent() {
+    engine::Content::RegisterComponent<GameOverSwitcher>("GameOverSwitcher");
+    engine::Content::RegisterComponent<Confirmation>("Confirmation");
+}
+
+}  // namespace MainGame::UI
