@@ -29,18 +29,17 @@
 #include "game/antagonist/teleport/PathTeleport.h"
 #include "game/antagonist/teleport/PathTeleportConfig.h"
 #include "game/composition/AntagonistInstaller.h"
+#include "game/composition/FinalInstaller.h"
 #include "game/composition/GameStateSetters.h"
 #include "game/composition/PlayerInstaller.h"
 #include "game/composition/SceneObjects.h"
 #include "game/core/PlatformSettings.h"
 #include "game/game_state/Chase.h"
-#include "game/game_state/ClearTimeCounter.h"
 #include "game/game_state/CompleteGame.h"
 #include "game/game_state/ContiniousPermissions.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/ExitScene.h"
 #include "game/game_state/GameEnder.h"
-#include "game/game_state/GameSettings.h"
 #include "game/game_state/GameState.h"
 #include "game/game_state/HidePlayer.h"
 #include "game/game_state/IDialogue.h"
@@ -51,14 +50,12 @@
 #include "game/game_state/OpenNotes.h"
 #include "game/game_state/Pause.h"
 #include "game/game_state/Plot.h"
-#include "game/game_state/Records.h"
 #include "game/game_state/cutscenes/Travel.h"
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/game_state/data/CameraSettings.h"
 #include "game/game_state/data/FinalSettings.h"
 #include "game/game_state/data/PlayerData.h"
 #include "game/game_state/data/ScenesData.h"
-#include "game/game_state/save/CompleteGameSerializer.h"
 #include "game/game_state/save/CrossSceneProgress.h"
 #include "game/game_state/save/GameProgress.h"
 #include "game/interaction/InteractableSensor.h"
@@ -430,15 +427,7 @@ void CharactersInstaller::BindGameEnders() {
     });
     Bind<ExitScene>().AsSingle().NonLazy().FromFactory(
         [](Resolver& r) { return std::make_shared<ExitScene>(r.Resolve<GameEnder>()); });
-    Bind<CompleteGame>().AsSingle().FromFactory([](Resolver& r) {
-        auto settings = r.Resolve<GameSettings>();
-        auto completeGame = r.Resolve<Serialization::CompleteGameSerializer>();
-        auto progress = r.Resolve<Serialization::GameProgress>();
-        auto records = r.Resolve<Records>();
-        auto counter = r.Resolve<ClearTimeCounter>();
-        return std::make_shared<CompleteGame>(std::move(settings), std::move(completeGame),
-                                              std::move(progress), std::move(records), std::move(counter));
-    });
+    Bind<CompleteGame>().AsSingle().FromFactory(&MakeCompleteGame);
 }
 
 void CharactersInstaller::BindVisualization() {

@@ -122,17 +122,22 @@ TEST_F(PlayerTriggerTest, EntersCountOnlyFromOutsideAndExitsOnlyFromInside) {
     EXPECT_TRUE(trigger->IsPlayerInTrigger());
 }
 
-// The player's rig as the locations build it (a mover and a kinematic rigid body) walks into a volume.
-TEST(PlayerTriggerRig, ThePlayerWalkingInIsInside) {
-    hush_test::PlayerRig rig;
-    rig.body->gameObject().AddComponent<engine::Rigidbody>().SetIsKinematic(true);
-    rig.PlaceAt({-10, 0, -10});
+// A 2 m volume at (-10, 1, -7) in the rig's scene.
+PlayerTrigger& CatchArea(hush_test::PlayerRig& rig) {
     auto& zone = rig.scenes.ActiveScene().CreateGameObject("CatchArea");
     zone.transform().SetPosition({-10, 1, -7});
     auto& volume = zone.AddComponent<engine::BoxCollider>();
     volume.SetSize({2, 2, 2});
     volume.SetIsTrigger(true);
-    auto& trigger = zone.AddComponent<PlayerTrigger>();
+    return zone.AddComponent<PlayerTrigger>();
+}
+
+// The player's rig as the locations build it (a mover and a kinematic rigid body) walks into a volume.
+TEST(PlayerTriggerRig, ThePlayerWalkingInIsInside) {
+    hush_test::PlayerRig rig;
+    rig.body->gameObject().AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    rig.PlaceAt({-10, 0, -10});
+    PlayerTrigger& trigger = CatchArea(rig);
     std::vector<PlayerBody*> entered;
     trigger.OnEnter.Subscribe([&](PlayerBody& body) { entered.push_back(&body); });
 
@@ -150,12 +155,7 @@ TEST(PlayerTriggerRig, APlayerWhoseMoverWasSwitchedOffInsideIsNoLongerInside) {
     hush_test::PlayerRig rig;
     rig.body->gameObject().AddComponent<engine::Rigidbody>().SetIsKinematic(true);
     rig.PlaceAt({-10, 0, -7});
-    auto& zone = rig.scenes.ActiveScene().CreateGameObject("CatchArea");
-    zone.transform().SetPosition({-10, 1, -7});
-    auto& volume = zone.AddComponent<engine::BoxCollider>();
-    volume.SetSize({2, 2, 2});
-    volume.SetIsTrigger(true);
-    auto& trigger = zone.AddComponent<PlayerTrigger>();
+    PlayerTrigger& trigger = CatchArea(rig);
     int entered = 0;
     trigger.OnEnter.Subscribe([&](PlayerBody&) { ++entered; });
     rig.StepSeconds(0.1);
