@@ -37,6 +37,7 @@
 #include "game/game_state/Chase.h"
 #include "game/game_state/CompleteGame.h"
 #include "game/game_state/ContiniousPermissions.h"
+#include "game/game_state/ContinuousCameraActivation.h"
 #include "game/game_state/ContinuousControl.h"
 #include "game/game_state/ExitScene.h"
 #include "game/game_state/GameEnder.h"
@@ -108,7 +109,8 @@ void CharactersInstaller::Describe(engine::Fields<CharactersInstaller>& f) {
         .Ref("_lookAtCutscene", &CharactersInstaller::_lookAtCutscene)
         .Field("_abductionCutscenes", &CharactersInstaller::_abductionCutscenes)
         .Ref("_gameOver", &CharactersInstaller::_gameOver)
-        .Ref("_confirmation", &CharactersInstaller::_confirmation);
+        .Ref("_confirmation", &CharactersInstaller::_confirmation)
+        .Ref("_viewCamera", &CharactersInstaller::_viewCamera);
 }
 
 void CharactersInstaller::InstallBindings() {
@@ -323,8 +325,14 @@ void CharactersInstaller::BindHidePlayer() {
     });
 }
 
-// Without an antagonist the location has nothing to switch.
 void CharactersInstaller::BindContinious() {
+    engine::Ref<engine::GameObject> viewCamera = _viewCamera;
+    Bind<ContinuousCameraActivation>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [viewCamera](Resolver& r) {
+            return std::make_shared<ContinuousCameraActivation>(viewCamera, r.Resolve<ContinuousControl>(),
+                                                                r.Resolve<Travel>());
+        });
+    // Without an antagonist the location has nothing to switch.
     if (!_antagonistBindings) return;
     Bind<Presentation::AntagonistContinuousChanger>()
         .WithInterfaces<IDisposable>()

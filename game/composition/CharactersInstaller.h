@@ -67,6 +67,8 @@ public:
     // The game-over panel and its confirmation dialog; a location with an antagonist needs both.
     engine::Ref<MainGame::UI::GameOverSwitcher> _gameOver;
     engine::Ref<MainGame::UI::Confirmation> _confirmation;
+    // The camera that a locking interaction switches off (one showing the player's own view); may be unset.
+    engine::Ref<engine::GameObject> _viewCamera;
 
 private:
     void BindContinuousControl();

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/game_state/ContinuousCameraActivation.h"
 #include "game/game_state/ContinuousControl.h"
+#include "game/game_state/cutscenes/Travel.h"
+#include "support/World.h"
 
 using namespace MainGame;
 using ::testing::ElementsAre;
@@ -141,6 +144,40 @@ TEST(ContiniousPermissions, DefaultsOfANewRecordAndOfChangeData) {
         EXPECT_TRUE(p.CanAntagonistWatch() && p.IsAntagonistEnabled() && p.ShowReturnButton());
         EXPECT_FALSE(p.CanInteract() || p.CanMoveCamera() || p.CanPause() || p.ShowCursor() || p.CanReturn());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The view camera is off while an interaction locks the player, and stays off after a travel.
+TEST(ContinuousCameraActivationTest, TheViewCameraFollowsLockingInteractionsUntilATravel) {
+    hush_test::World world;
+    engine::GameObject& camera = world.Scene().CreateGameObject("ViewCamera");
+    auto control = std::make_shared<ContinuousControl>();
+    auto travel = std::make_shared<Travel>();
+    ContinuousCameraActivation activation(engine::Ref<engine::GameObject>(&camera), control, travel);
+    Continuous locking{"locking"}, free{"free"};
+    free.data.ChangeData(PlayerLock::Unlock);
+
+    control->EnterContinious(free);
+    EXPECT_TRUE(camera.activeSelf()) << "an interaction that leaves the player free";
+    control->ExitContinious(free);
+    control->EnterContinious(locking);
+    EXPECT_FALSE(camera.activeSelf());
+    locking.data.ChangeData(PlayerLock::Unlock);
+    control->PermissionsChanged(locking);
+    EXPECT_FALSE(camera.activeSelf()) << "later permission changes are not followed";
+    control->ExitContinious(locking);
+    EXPECT_TRUE(camera.activeSelf());
+
+    travel->OnTravel.Invoke();
+    EXPECT_FALSE(camera.activeSelf());
+    locking.data.ChangeData(PlayerLock::LockFull);
+    control->EnterContinious(locking);
+    control->ExitContinious(locking);
+    EXPECT_FALSE(camera.activeSelf()) << "a travel switches it off for good";
+    activation.Dispose();
 }
 
 }  // namespace
