@@ -175,6 +175,12 @@ protected:
         object.SetActive(true);
         barn->Initialize();
     }
+    // The rig's scene outlives this fixture's members, and its teardown still writes to the animation's
+    // trace.
+    ~BarnTest() override {
+        static hush_test::RecordingAnimation::Trace afterTheTest;
+        wakeAnimation->Record("wake", afterTheTest);
+    }
 
     // An abduction into the barn, its wake-up played to the end.
     void AbductHere() {
