@@ -1,8 +1,10 @@
-# The two everyday commands: `make run` plays the headless game, `make test` runs every test.
-# Both install what a fresh Debian machine lacks first, and do nothing extra when all is there.
+# The two everyday commands: `make run` plays the game (in a window when a display is there), `make test` runs
+# every test. Both install what a fresh Debian machine lacks first, and do nothing extra when all is there.
 
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            nlohmann-json3-dev libfmt-dev libglm-dev libbullet-dev librecast-dev clang-format
+            nlohmann-json3-dev libfmt-dev libglm-dev libbullet-dev librecast-dev clang-format \
+            libsdl2-dev libsdl2-ttf-dev libepoxy-dev libgl-dev libstb-dev fonts-dejavu-core \
+            xvfb xauth libgl1-mesa-dri
 RUN_ARGS ?=
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -1,6 +1,7 @@
 #pragma once
 // The audio layer: clips (AudioClip.h), sources and the listener pause (AudioSource.h), mixers with
-// snapshots (AudioMixer.h), the audio clock (AudioSettings.h) and the record tests read (AudioEvents.h).
+// snapshots (AudioMixer.h), the audio clock (AudioSettings.h), the record tests read (AudioEvents.h) and
+// the mix of what plays into samples for an audio device (AudioRenderer.h).
 
 namespace engine {
 

@@ -50,6 +50,19 @@ const AudioMixerSnapshot* AudioMixer::FindSnapshot(std::string_view name) const 
     return nullptr;
 }
 
+float AudioMixer::GroupLevel(const AudioMixerGroup& group) const {
+    float level = 0;
+    const AudioMixerGroup* at = &group;
+    for (std::size_t depth = 0; at && depth <= _groups.size(); ++depth) {
+        for (const auto& name : at->volumeParameters()) {
+            float value = 0;
+            if (GetFloat(name, value) && std::isfinite(value)) level += value;
+        }
+        at = at->parent().empty() ? nullptr : FindGroup(at->parent());
+    }
+    return level;
+}
+
 std::vector<AudioMixer::Parameter>& AudioMixer::Parameters() const {
     if (!_initialised) {
         _initialised = true;

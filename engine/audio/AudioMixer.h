@@ -31,17 +31,28 @@ namespace audio_detail {
 class AudioSystem;
 }
 
-// Routing data only: a source names the group it plays through.
+// A group that sources route their output to. Its level is the sum of the exposed parameters it names in
+// "_volume" (dB), and it plays through its "_parent" group, whose level adds on; both are optional:
+//   {"_name": "Music", "_parent": "Master", "_volume": ["MusicVolume", "MusicLevel"]}
 class AudioMixerGroup {
 public:
-    static void Describe(Fields<AudioMixerGroup>& f) { f.Field("_name", &AudioMixerGroup::_name); }
+    static void Describe(Fields<AudioMixerGroup>& f) {
+        f.Field("_name", &AudioMixerGroup::_name)
+            .Field("_parent", &AudioMixerGroup::_parent)
+            .Field("_volume", &AudioMixerGroup::_volume);
+    }
 
     AudioMixerGroup() = default;
-    explicit AudioMixerGroup(std::string name) : _name(std::move(name)) {}
+    explicit AudioMixerGroup(std::string name, std::string parent = {}, std::vector<std::string> volume = {})
+        : _name(std::move(name)), _parent(std::move(parent)), _volume(std::move(volume)) {}
     [[nodiscard]] const std::string& name() const { return _name; }
+    [[nodiscard]] const std::string& parent() const { return _parent; }
+    [[nodiscard]] const std::vector<std::string>& volumeParameters() const { return _volume; }
 
 private:
     std::string _name;
+    std::string _parent;
+    std::vector<std::string> _volume;
 };
 
 class AudioMixerSnapshot {
@@ -102,6 +113,11 @@ public:
     bool SetFloat(std::string_view name, float value) const;
     // The parameter's current value into `value`; false (value untouched) for an unknown name.
     bool GetFloat(std::string_view name, float& value) const;
+
+    // The level (dB) a source routed to `group` plays at: the group's parameters and those of its parents,
+    // summed at their current values. A parameter or parent the mixer does not have adds nothing; a
+    // parent chain that comes back on itself stops there.
+    [[nodiscard]] float GroupLevel(const AudioMixerGroup& group) const;
 
     // Whether a transition is under way.
     [[nodiscard]] bool isTransitioning() const { return _transition.active; }

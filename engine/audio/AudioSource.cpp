@@ -20,6 +20,11 @@ std::int64_t FrameNow() {
 
 }  // namespace
 
+std::uint64_t AudioSource::NextVoiceId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other),
       _clip(other._clip),

@@ -1,5 +1,6 @@
 #pragma once
-// A source of sound on an object. Logical only: it keeps time over its clips, nothing is heard.
+// A source of sound on an object. It keeps time over its clips; headless nothing is heard, and a front end
+// plays what it keeps time over through an AudioRenderer.
 //
 // A source has a main voice (Play: its clip, looping or not) and any number of one-shot voices
 // (PlayOneShot: overlapping, never looping). Voices advance in Phase::Animation by the frame's unscaled
@@ -116,7 +117,10 @@ private:
         double beginAt = -std::numeric_limits<double>::infinity();  // audio clock; later: scheduled
         double endAt = std::numeric_limits<double>::infinity();
         bool begun = true;
+        std::uint64_t id = NextVoiceId();  // what the audio output follows a voice by
     };
+
+    static std::uint64_t NextVoiceId();
 
     [[nodiscard]] bool CanStart(const char* what);
     void Attach();

@@ -1,8 +1,11 @@
 #include "engine/audio/detail/AudioSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioRenderer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 
@@ -50,6 +53,37 @@ AudioSystem& AudioSystem::Of(Application& app) {
     }
     Systems().push_back({&app, std::unique_ptr<AudioSystem>(new AudioSystem(app))});
     return *Systems().back().system;
+}
+
+AudioSystem* AudioSystem::Find(Application& app) {
+    for (const Entry& entry : Systems()) {
+        if (entry.app == &app) return entry.system.get();
+    }
+    return nullptr;
+}
+
+void AudioSystem::CollectVoices(AudioRenderer& renderer, std::vector<AudioVoiceState>& out) const {
+    for (const AudioSource* source : _sources) {
+        const bool frozen = _listenerPaused && !source->_ignoreListenerPause;
+        const double pitch = std::isfinite(source->_pitch) && source->_pitch > 0 ? source->_pitch : 0.0;
+        float gain = source->volume();
+        if (const AudioMixerGroup* group = source->outputAudioMixerGroup())
+            gain *= AudioRenderer::DecibelsToGain(source->_outputMixer->GroupLevel(*group));
+        for (const auto& voice : source->_voices) {
+            AudioVoiceState state;
+            state.id = voice.id;
+            state.samples = renderer.SamplesOf(*voice.clip);
+            state.length = voice.clip->length();
+            state.position = voice.position;
+            state.pitch = pitch;
+            state.gain = gain * voice.volumeScale;
+            state.loop = !voice.oneShot && source->_loop;
+            state.paused = voice.paused || frozen;
+            state.beginAt = voice.begun ? -std::numeric_limits<double>::infinity() : voice.beginAt;
+            state.endAt = voice.endAt;
+            out.push_back(std::move(state));
+        }
+    }
 }
 
 AudioSystem* AudioSystem::TryCurrent() {

@@ -58,6 +58,10 @@ void PhysicsWorld::SyncTransforms() {
     _impl->SyncTransforms();
 }
 
+void PhysicsWorld::SimulateStep(float dt) {
+    _impl->FixedStep(dt);
+}
+
 int PhysicsWorld::NativeRaycastCount(const Vector3* origins, const Vector3* directions, int count,
                                      float maxDistance) {
     return _impl->NativeRaycastCount(origins, directions, count, maxDistance);

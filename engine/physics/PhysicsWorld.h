@@ -48,6 +48,9 @@ public:
     // baseline the benchmarks measure the engine's queries against. Casts `count` rays of `maxDistance`;
     // returns how many hit something.
     int NativeRaycastCount(const Vector3* origins, const Vector3* directions, int count, float maxDistance);
+    // One fixed step of the simulation alone (movers, bodies, messages), outside the frame: the baseline the
+    // frame benchmark measures a whole headless frame against.
+    void SimulateStep(float dt);
 
     [[nodiscard]] physics_detail::WorldImpl& impl() { return *_impl; }
 

@@ -5,8 +5,10 @@
 
 #include "engine/content/Content.h"
 #include "engine/math/Math.h"
+#include "engine/render/Light.h"
 #include "engine/render/LightEffects.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -96,6 +98,9 @@ void RegisterRenderContent() {
     Content::RegisterAsset<Material>("Material");
     Content::RegisterComponent<VirtualCamera>("VirtualCamera");
     Content::RegisterComponent<CameraBrain>("CameraBrain");
+    Content::RegisterComponent<Light>("Light");
+    Content::RegisterComponent<RenderSettings>("RenderSettings");
+    Content::RegisterAsset<MeshAsset>("Mesh");
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // pose and field of view and casts rays from screen points.
 //
 // Content ("type": "Camera"): "fieldOfView" (vertical, degrees), "nearClipPlane", "farClipPlane", and
-// "aspect" (width / height; left out, the screen's).
+// "aspect" (width / height; left out, the screen's) and "cullingMask" (the layers it draws, one bit per
+// layer; all when left out).
 
 #include <optional>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     void SetAspect(float aspect) { _aspect = aspect; }
     // Back to following the screen.
     void ResetAspect() { _aspect.reset(); }
+    [[nodiscard]] int cullingMask() const { return _cullingMask; }
+    void SetCullingMask(int mask) { _cullingMask = mask; }
+    [[nodiscard]] bool DrawsLayer(int layer) const { return ((_cullingMask >> layer) & 1) != 0; }
 
     // The ray from the camera through a screen point in pixels ((0, 0) bottom left, Screen.h), starting on
     // the near plane; z of the point is ignored. Points off the screen give rays outside the view.
@@ -52,7 +56,8 @@ public:
         f.Field("fieldOfView", &Camera::_fieldOfView)
             .Field("nearClipPlane", &Camera::_nearClipPlane)
             .Field("farClipPlane", &Camera::_farClipPlane)
-            .Field("aspect", &Camera::_aspect);
+            .Field("aspect", &Camera::_aspect)
+            .Field("cullingMask", &Camera::_cullingMask);
     }
 
 protected:
@@ -64,11 +69,12 @@ private:
     float _nearClipPlane = 0.3f;
     float _farClipPlane = 1000;
     std::optional<float> _aspect;
+    int _cullingMask = -1;
 };
 
 // Registers the components "Camera", "LensFlare", "LightBeam", "MeshRenderer", "SkinnedMeshRenderer",
-// "ParticleSystem", "VirtualCamera" and "CameraBrain" and the asset "Material" with the content registry
-// (engine/content/Content.h). Safe to call more than once.
+// "ParticleSystem", "VirtualCamera", "CameraBrain", "Light" and "RenderSettings" and the assets "Material"
+// and "Mesh" with the content registry (engine/content/Content.h). Safe to call more than once.
 void RegisterRenderContent();
 
 }  // namespace engine

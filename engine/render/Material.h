@@ -6,7 +6,9 @@
 // goes into that renderer's property block instead (MaterialPropertyBlock.h). Main thread only.
 //
 // Content (asset "type": "Material"): "shader", the shader's name ("Shaders/Lit"); the renderer looks it up.
-// "floats": the material's own float values by shader name ({"_Glow": 0.2}).
+// "floats": the material's own float values by shader name ({"_Glow": 0.2}). "color" (the surface's
+// [r, g, b(, a)], white when left out), "emission" (light it gives off itself, black when left out) and
+// "texture" (a texture's resources path; kept for the front end, empty for none).
 
 #include <functional>
 #include <map>
@@ -14,6 +16,7 @@
 #include <string_view>
 
 #include "engine/content/Fields.h"
+#include "engine/math/Types.h"
 
 namespace engine {
 
@@ -30,13 +33,26 @@ public:
     [[nodiscard]] bool HasFloat(std::string_view name) const { return _floats.contains(name); }
     void SetFloat(std::string_view name, float value) const;
 
+    [[nodiscard]] Color color() const { return _color; }
+    void SetColor(Color color) const { _color = color; }
+    [[nodiscard]] Color emission() const { return _emission; }
+    void SetEmission(Color color) const { _emission = color; }
+    [[nodiscard]] const std::string& texture() const { return _texture; }
+
     static void Describe(Fields<Material>& f) {
-        f.Field("shader", &Material::_shader).Field("floats", &Material::_floats);
+        f.Field("shader", &Material::_shader)
+            .Field("floats", &Material::_floats)
+            .Field("color", &Material::_color)
+            .Field("emission", &Material::_emission)
+            .Field("texture", &Material::_texture);
     }
 
 private:
     mutable std::string _shader;
     mutable std::map<std::string, float, std::less<>> _floats;
+    mutable Color _color{1, 1, 1, 1};
+    mutable Color _emission{0, 0, 0, 1};
+    std::string _texture;
 };
 
 inline float Material::GetFloat(std::string_view name) const {

@@ -2,8 +2,36 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
+namespace {
+
+std::vector<Renderer*>& EnabledRenderers() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+
+}  // namespace
+
+const std::vector<Renderer*>& Renderer::allRenderers() {
+    return EnabledRenderers();
+}
+void Renderer::OnEnable() {
+    EnabledRenderers().push_back(this);
+}
+void Renderer::OnDisable() {
+    std::erase(EnabledRenderers(), this);
+}
+
+Matrix4x4 Renderer::meshToWorldMatrix() const {
+    Matrix4x4 local(1);
+    local[0][0] = _size.x;
+    local[1][1] = _size.y;
+    local[2][2] = _size.z;
+    local[3] = Vector4(_center, 1);
+    return transform().localToWorldMatrix() * local;
+}
 
 std::shared_ptr<const Material> Renderer::sharedMaterial() const {
     return _materials.empty() ? nullptr : _materials.front();

@@ -13,7 +13,11 @@
 //   comes back.
 //
 // Content: "MeshRenderer" and "SkinnedMeshRenderer", with "enabled" and "materials" (an array of Material
-// asset paths, null for an empty slot). Main thread only.
+// asset paths, null for an empty slot), "mesh" (a primitive: "Box", "Sphere", "Capsule", "Cylinder", "Plane",
+// "Quad"; "None" when left out), "meshAsset" (a Mesh asset's path, drawn instead of the primitive) and
+// "center" / "size" (where the mesh sits and how large it is in the object's own space, so that a shape can
+// match a collider without scaling the object). A skinned renderer draws its mesh as a stand-in moved by
+// its object's transform. Main thread only.
 
 #include <map>
 #include <memory>
@@ -24,6 +28,7 @@
 #include "engine/content/Fields.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -66,11 +71,35 @@ public:
     // its material's (0 when none has it). ArgumentOutOfRangeException outside the slots.
     [[nodiscard]] float ResolveFloat(int materialIndex, std::string_view name) const;
 
-    static void Describe(Fields<Renderer>& f) { f.Asset("materials", &Renderer::_materials); }
+    // Every enabled renderer on an active object, in the order they were enabled.
+    [[nodiscard]] static const std::vector<Renderer*>& allRenderers();
+
+    [[nodiscard]] PrimitiveType mesh() const { return _mesh; }
+    void SetMesh(PrimitiveType mesh) { _mesh = mesh; }
+    [[nodiscard]] const std::shared_ptr<const MeshAsset>& meshAsset() const { return _meshAsset; }
+    void SetMeshAsset(std::shared_ptr<const MeshAsset> mesh) { _meshAsset = std::move(mesh); }
+    [[nodiscard]] Vector3 meshCenter() const { return _center; }
+    [[nodiscard]] Vector3 meshSize() const { return _size; }
+    void SetMeshPlacement(const Vector3& center, const Vector3& size) {
+        _center = center;
+        _size = size;
+    }
+    // The mesh's corners to the world: the object's transform after the mesh's centre and size.
+    [[nodiscard]] Matrix4x4 meshToWorldMatrix() const;
+
+    static void Describe(Fields<Renderer>& f) {
+        f.Asset("materials", &Renderer::_materials)
+            .Field("mesh", &Renderer::_mesh)
+            .Asset("meshAsset", &Renderer::_meshAsset)
+            .Field("center", &Renderer::_center)
+            .Field("size", &Renderer::_size);
+    }
 
 protected:
     Renderer() = default;
     Renderer(const Renderer&) = default;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void CheckSlot(int index, std::string_view what) const;
@@ -78,6 +107,10 @@ private:
     MaterialList _materials;
     std::optional<MaterialPropertyBlock> _block;  // empty: none set
     std::map<int, MaterialPropertyBlock> _slotBlocks;
+    PrimitiveType _mesh = PrimitiveType::None;
+    std::shared_ptr<const MeshAsset> _meshAsset;
+    Vector3 _center{0, 0, 0};
+    Vector3 _size{1, 1, 1};
 };
 
 // A renderer of a static mesh.

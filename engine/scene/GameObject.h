@@ -48,6 +48,14 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls `visit(T&)` for each of them, in component order, without making a list.
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const {
+        for (const auto& component : _components) {
+            if (component->IsDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(component.get())) visit(*t);
+        }
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>

@@ -34,6 +34,8 @@ public:
     GameObject& CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
 
     [[nodiscard]] int rootCount() const { return static_cast<int>(_roots.size()); }
+    // The root at `index` (0 to rootCount() - 1), for walks that must not allocate (the per-frame drawing).
+    [[nodiscard]] GameObject& GetRootAt(int index) const { return *_roots.at(static_cast<size_t>(index)); }
     [[nodiscard]] std::vector<GameObject*> GetRootGameObjects() const;
 
     // The first object active in the hierarchy with this name (depth first over the roots in order); a name

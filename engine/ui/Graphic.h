@@ -6,13 +6,15 @@
 //   Text     a graphic showing a string; its localisation lives with the game's localized-text component
 //
 // Content: "Image": "color" ([1, 1, 1, 1]), "raycastTarget" (true), "sprite" ("");
-//          "Text": "color", "raycastTarget", "text" ("").
+//          "Text": "color", "raycastTarget", "text" (""), "fontSize" (14, pixels), "alignment" ("UpperLeft":
+//          where the text sits in its rectangle, a TextAnchor).
 
 #include <string>
 #include <utility>
 
 #include "engine/content/Fields.h"
 #include "engine/content/Sprite.h"
+#include "engine/json/Enums.h"
 #include "engine/math/Types.h"
 #include "engine/scene/Component.h"
 
@@ -54,6 +56,20 @@ private:
     Sprite _sprite;
 };
 
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+HUSH_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                LowerLeft, LowerCenter, LowerRight)
+
 class Text : public Graphic {
 public:
     Text() = default;
@@ -61,11 +77,22 @@ public:
 
     [[nodiscard]] const std::string& text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
+    [[nodiscard]] int fontSize() const { return _fontSize; }
+    void SetFontSize(int pixels) { _fontSize = pixels; }
+    [[nodiscard]] TextAnchor alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
 
-    static void Describe(Fields<Text>& f) { f.Base<Graphic>().Field("text", &Text::_text); }
+    static void Describe(Fields<Text>& f) {
+        f.Base<Graphic>()
+            .Field("text", &Text::_text)
+            .Field("fontSize", &Text::_fontSize)
+            .Field("alignment", &Text::_alignment);
+    }
 
 private:
     std::string _text;
+    int _fontSize = 14;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
 };
 
 }  // namespace engine

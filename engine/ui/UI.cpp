@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -17,6 +18,7 @@ void RegisterContent() {
     Content::RegisterComponent<Slider>("Slider");
     Content::RegisterComponent<Toggle>("Toggle");
     Content::RegisterComponent<ToggleGroup>("ToggleGroup");
+    Content::RegisterComponent<RectTransform>("RectTransform");
 }
 
 }  // namespace engine::UI

@@ -22,6 +22,11 @@ struct RunResult {
 // Each argument is quoted for the shell; the test chooses them, no outside input reaches here.
 inline RunResult RunHush(const std::vector<std::string>& args) {
     std::string command = std::string("'") + HUSH_EXECUTABLE + "'";
+    // With a display the game opens a window by default; the runs that check the log stay headless (asked
+    // first, so a test's own bad arguments are still the ones refused).
+    bool window = false;
+    for (const auto& arg : args) window = window || arg == "--window";
+    if (!window) command += " --headless";
     for (const auto& arg : args) command += " '" + arg + "'";
     command += " 2>&1";
     RunResult result;

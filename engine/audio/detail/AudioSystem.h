@@ -11,7 +11,9 @@ namespace engine {
 
 class Application;
 class AudioMixer;
+class AudioRenderer;
 class AudioSource;
+struct AudioVoiceState;
 
 namespace audio_detail {
 
@@ -24,11 +26,16 @@ public:
     static AudioSystem& Of(Application& app);
     // The system of Application::Current(), or null when no Application runs.
     static AudioSystem* TryCurrent();
+    // The system of `app` if it has one (none is made).
+    static AudioSystem* Find(Application& app);
 
     void AddSource(AudioSource& source);
     void RemoveSource(AudioSource& source);
     void AddMixer(const AudioMixer& mixer);
     void RemoveMixer(const AudioMixer& mixer);
+
+    // Appends the state of every voice of the sources (AudioRenderer::Capture); `renderer` finds their sound.
+    void CollectVoices(AudioRenderer& renderer, std::vector<AudioVoiceState>& out) const;
 
     [[nodiscard]] bool listenerPaused() const { return _listenerPaused; }
     void SetListenerPaused(bool paused) { _listenerPaused = paused; }
