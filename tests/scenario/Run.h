@@ -19,9 +19,11 @@ struct RunResult {
     std::string output;  // standard output and standard error together
 };
 
-// Each argument is quoted for the shell; the test chooses them, no outside input reaches here.
-inline RunResult RunHush(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + HUSH_EXECUTABLE + "'";
+// Each argument is quoted for the shell; the test chooses them, no outside input reaches here. Without
+// `display` the game runs as on a machine without one (the display variables unset).
+inline RunResult RunHush(const std::vector<std::string>& args, bool display = true) {
+    std::string command =
+        std::string(display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ") + "'" + HUSH_EXECUTABLE + "'";
     // With a display the game opens a window by default; the runs that check the log stay headless (asked
     // first, so a test's own bad arguments are still the ones refused).
     bool window = false;

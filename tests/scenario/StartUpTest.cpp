@@ -92,6 +92,17 @@ TEST(StartUp, RefusesBadInputInOneLineBeforeAnythingIsSaved) {
         << "the last refusal's stack is logged";
 }
 
+// A window asked for where there is no display: one line naming the cause, nothing written.
+TEST(StartUp, AWindowWithoutADisplayIsRefusedBeforeAnythingIsSaved) {
+    hush_test::TempDataFolder data;
+    const auto folder = data.Path() / "run";
+    const auto run = RunHush({"--data-dir", folder.string(), "--window"}, false);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, StartsWith("hush: --window needs a display"));
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "state.nq3"));
+}
+
 }  // namespace
 
 namespace {
