@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoLocation.h"
 #include "Run.h"
 #include "engine/async/Wait.h"
 #include "engine/content/Content.h"
@@ -95,29 +96,12 @@ public:
     }
 };
 
-class DeathRoad : public ::testing::Test {
+class DeathRoad : public hush_test::DemoLocation {
 protected:
-    DeathRoad() {
-        CompositeRoot::RegisterGameContent();
-        engine::Content::SetRoot(HUSH_SOURCE_DIR "/content");
-        engine::Physics::ApplySettings(engine::PhysicsSettings{});
-        input.Configure("Input/Default");
-    }
-    ~DeathRoad() override {
-        run.reset();
-        engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/content");
-    }
-
     void Start(bool continueSaved = false) {
         sinkHandle.reset();
         trace.clear();
-        run = std::make_unique<CompositeRoot::GameRun>(app, scenes, input);
-        run->Boot();
-        if (continueSaved) {
-            run->ContinueOrStart();
-        } else {
-            run->StartNewGame();
-        }
+        StartRun(continueSaved);
         Bind();
     }
 
@@ -197,12 +181,6 @@ protected:
         EXPECT_NEAR(a.z, b.z, 0.05f);
     }
 
-    hush_test::TempDataFolder folder;
-    engine::LogCapture log;
-    engine::Application app;
-    engine::SceneManager scenes{app};
-    engine::InputManager input{app};
-    std::unique_ptr<CompositeRoot::GameRun> run;
     std::shared_ptr<MainGame::GameState> state;
     std::shared_ptr<MainGame::Character::Player> player;
     std::shared_ptr<MainGame::KillPlayer> kill;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoLocation.h"
 #include "Run.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
@@ -50,28 +51,11 @@ int Layer(const char* name) {
     return engine::LayerMask::NameToLayer(name);
 }
 
-class ItemsPath : public ::testing::Test {
+class ItemsPath : public hush_test::DemoLocation {
 protected:
-    ItemsPath() {
-        CompositeRoot::RegisterGameContent();
-        engine::Content::SetRoot(HUSH_SOURCE_DIR "/content");
-        engine::Physics::ApplySettings(engine::PhysicsSettings{});
-        input.Configure("Input/Default");
-    }
-    ~ItemsPath() override {
-        run.reset();
-        engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/content");
-    }
-
     // A new game (or the saved one) on the demo location, with its items, holders and the line player.
     void Start(bool continueSaved = false) {
-        run = std::make_unique<CompositeRoot::GameRun>(app, scenes, input);
-        run->Boot();
-        if (continueSaved) {
-            run->ContinueOrStart();
-        } else {
-            run->StartNewGame();
-        }
+        StartRun(continueSaved);
         engine::Container& level = *run->SceneContainer();
         hands = level.Resolve<MainGame::Items::CharacterInventory>();
         player = level.Resolve<MainGame::Character::Player>();
@@ -101,12 +85,6 @@ protected:
         frame = to;
     }
 
-    hush_test::TempDataFolder folder;
-    engine::LogCapture log;
-    engine::Application app;
-    engine::SceneManager scenes{app};
-    engine::InputManager input{app};
-    std::unique_ptr<CompositeRoot::GameRun> run;
     std::shared_ptr<MainGame::Items::CharacterInventory> hands;
     std::shared_ptr<MainGame::Character::Player> player;
     std::shared_ptr<MainGame::Items::Backpack> backpack;

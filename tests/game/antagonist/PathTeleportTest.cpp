@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EnterState.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
@@ -128,32 +129,7 @@ public:
         teleport = std::make_unique<PathTeleport>(config, *body, machine, std::move(links));
         return *teleport;
     }
-    void Enter(EnemyState state) {
-        using namespace MainGame::AntagonistBrain::States;
-        switch (state) {
-            case EnemyState::LookAround:
-                machine->MoveToState<LookAroundState>();
-                break;
-            case EnemyState::Chase:
-                machine->MoveToState<ChaseState>();
-                break;
-            case EnemyState::MoveToPoint:
-                machine->MoveToState<MoveToPointState>();
-                break;
-            case EnemyState::CatchPlayer:
-                machine->MoveToState<CatchState>();
-                break;
-            case EnemyState::Disabled:
-                machine->MoveToState<DisabledState>();
-                break;
-            case EnemyState::Stun:
-                machine->MoveToState<StunState>();
-                break;
-            case EnemyState::Linking:
-                machine->MoveToState<LinkingState>();
-                break;
-        }
-    }
+    void Enter(EnemyState state) { antagonist_test::EnterState(*machine, state); }
     // Walking to a point, as the move-to-point state has it (the stand-in states issue nothing).
     void WalkTo(const Vector3& point) {
         Enter(EnemyState::MoveToPoint);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EnterState.h"
 #include "engine/content/Content.h"
 #include "engine/content/FieldReaders.h"
 #include "engine/core/Exception.h"
@@ -380,25 +381,7 @@ public:
         machine->Dispose();
     }
 
-    void Go(EnemyState state) {
-        using namespace MainGame::AntagonistBrain::States;
-        switch (state) {
-            case EnemyState::LookAround:
-                return machine->MoveToState<LookAroundState>();
-            case EnemyState::Chase:
-                return machine->MoveToState<ChaseState>();
-            case EnemyState::MoveToPoint:
-                return machine->MoveToState<MoveToPointState>();
-            case EnemyState::CatchPlayer:
-                return machine->MoveToState<CatchState>();
-            case EnemyState::Disabled:
-                return machine->MoveToState<DisabledState>();
-            case EnemyState::Stun:
-                return machine->MoveToState<StunState>();
-            case EnemyState::Linking:
-                return machine->MoveToState<LinkingState>();
-        }
-    }
+    void Go(EnemyState state) { antagonist_test::EnterState(*machine, state); }
     // Frames of 1/60 s, each with the level machine ticked as the scene's container ticks it.
     void Seconds(double seconds) {
         for (int i = 0, frames = static_cast<int>(std::lround(seconds * 60)); i < frames; ++i) {

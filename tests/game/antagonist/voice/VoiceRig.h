@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../AntagonistTestWorld.h"
+#include "../EnterState.h"
 #include "engine/audio/AudioEvents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
@@ -188,32 +189,7 @@ public:
         return *sound;
     }
 
-    void Enter(EnemyState target) {
-        using namespace MainGame::AntagonistBrain::States;
-        switch (target) {
-            case EnemyState::LookAround:
-                machine->MoveToState<LookAroundState>();
-                break;
-            case EnemyState::Chase:
-                machine->MoveToState<ChaseState>();
-                break;
-            case EnemyState::MoveToPoint:
-                machine->MoveToState<MoveToPointState>();
-                break;
-            case EnemyState::CatchPlayer:
-                machine->MoveToState<CatchState>();
-                break;
-            case EnemyState::Disabled:
-                machine->MoveToState<DisabledState>();
-                break;
-            case EnemyState::Stun:
-                machine->MoveToState<StunState>();
-                break;
-            case EnemyState::Linking:
-                machine->MoveToState<LinkingState>();
-                break;
-        }
-    }
+    void Enter(EnemyState target) { antagonist_test::EnterState(*machine, target); }
 
     // Where the player stands, long enough for the navmesh check (every fifth frame) to see it.
     void PlacePlayer(const Vector3& feet) {
