@@ -169,7 +169,9 @@ void BootstrapInstaller::BindSerializers() {
     Bind<ItemsTracking>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
         .AsSingle()
-        .FromFactory([itemsData](Resolver&) { return std::make_shared<ItemsTracking>(itemsData); });
+        .FromFactory([itemsData](Resolver& r) {
+            return std::make_shared<ItemsTracking>(r.Resolve<Scenes::SceneTransfer>(), itemsData);
+        });
     auto interactions = _data._interactionsData;
     Bind<ActiveCrossSceneInteractables>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()

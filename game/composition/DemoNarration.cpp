@@ -27,9 +27,15 @@ namespace CompositeRoot {
 using namespace MainGame;
 
 namespace {
+// The name the designer gave the object: items spawned from their templates are "<name>(Clone)".
+std::string Shown(const std::string& name) {
+    constexpr std::string_view kClone = "(Clone)";
+    return name.ends_with(kClone) ? name.substr(0, name.size() - kClone.size()) : name;
+}
+
 std::string NameOf(Interaction::IInteractable& interactable) {
     auto* component = dynamic_cast<engine::Component*>(&interactable);
-    return component ? component->name() : std::string("?");
+    return component ? Shown(component->name()) : std::string("?");
 }
 }  // namespace
 
@@ -58,14 +64,14 @@ void DemoNarration::Construct(std::shared_ptr<Interaction::Interactor> interacto
                                          sound.Position));
     }));
     _subscriptions.push_back(hands->OnPickup.Connect(
-        [](Items::Item& item) { engine::Log::Info(engine::Format("Picked up: {0}", item.name())); }));
+        [](Items::Item& item) { engine::Log::Info(engine::Format("Picked up: {0}", Shown(item.name()))); }));
     _subscriptions.push_back(hands->OnDrop.Connect([](Items::Item& item) {
         // Only an item let go into the world: not a consumable the backpack took, one destroyed, one given
         // to a holder, or one in flight.
         if (dynamic_cast<Items::IBackpackPlacing*>(&item)) return;
         if (item.gameObject().IsDestroyRequested() || !item.IsAvailable()) return;
         if (auto* thrown = item.GetComponent<Interaction::ThrowItem>(); thrown && thrown->Pushed()) return;
-        engine::Log::Info(engine::Format("Dropped: {0}", item.name()));
+        engine::Log::Info(engine::Format("Dropped: {0}", Shown(item.name())));
     }));
     _subscriptions.push_back(spawner->OnSpawn.Connect([this](Items::Item& item) { NarrateThrows(item); }));
 }
@@ -92,7 +98,7 @@ void DemoNarration::NarrateItems() {
     for (auto* spot : scene.FindObjectsOfType<Items::StoragePoint>(true)) {
         const std::string id = spot->Id();
         _subscriptions.push_back(spot->OnPickup.Connect([id](Items::Item& item) {
-            engine::Log::Info(engine::Format("Shelf {0} holds {1}", id, item.name()));
+            engine::Log::Info(engine::Format("Shelf {0} holds {1}", id, Shown(item.name())));
         }));
     }
     // Before the chest's own condition is added, which has its own line.
@@ -106,7 +112,7 @@ void DemoNarration::NarrateItems() {
 void DemoNarration::NarrateThrows(Items::Item& item) {
     auto* throwable = item.GetComponent<Interaction::ThrowItem>();
     if (!throwable) return;
-    const std::string name = item.name();
+    const std::string name = Shown(item.name());
     _subscriptions.push_back(
         throwable->OnThrow.Connect([name] { engine::Log::Info(engine::Format("Thrown: {0}", name)); }));
     _subscriptions.push_back(throwable->OnTouchCollider.Connect(

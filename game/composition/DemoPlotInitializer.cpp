@@ -4,6 +4,7 @@
 #include "game/antagonist/RestorePlayer.h"
 #include "game/antagonist/states/LookAroundState.h"
 #include "game/game_state/GameState.h"
+#include "game/game_state/data/ItemsFilter.h"
 #include "game/game_state/save/GameProgress.h"
 #include "game/game_state/save/SceneLoader.h"
 #include "game/player/Player.h"
@@ -26,8 +27,7 @@ void DemoPlotInitializer::Construct(std::shared_ptr<MainGame::Serialization::Sce
 
 void DemoPlotInitializer::Initialize() {
     _restorePlayer->Initialize();
-    _sceneLoader->LoadOpening();
-    _sceneLoader->LoadDisposables();
+    _sceneLoader->LoadSceneData(MainGame::Data::Items::AllPassFilter{});
     _gameProgress->Save();
     // The restore lets the player go itself, once the player is where it wakes up.
     if (_gameState->PlayerKilled()) {

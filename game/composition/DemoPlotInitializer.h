@@ -1,9 +1,9 @@
 #pragma once
 // The demo location's story start: it has one state and no story, so starting it is the checkpoint of a
-// location start without a plot: the player and the antagonist at their spawns, the scene's saved object
-// states restored, every progress record saved, then the player let go and the antagonist switched on. A run
-// saved while the player was being restored (dead, with lives left) restores again instead of letting the
-// player go at the spawn.
+// location start without a plot: the player and the antagonist at their spawns, the scene's items and saved
+// object states restored, every progress record saved, then the player let go and the antagonist switched on.
+// A run saved while the player was being restored (dead, with lives left) restores again instead of letting
+// the player go at the spawn.
 
 #include <memory>
 

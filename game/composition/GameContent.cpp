@@ -23,6 +23,7 @@
 #include "game/core/CoreContent.h"
 #include "game/core/EntityData.h"
 #include "game/core/PlatformSettings.h"
+#include "game/environment/EnvironmentContent.h"
 #include "game/game_state/GameStateContent.h"
 #include "game/game_state/data/DifficultyData.h"
 #include "game/game_state/data/GraphicsData.h"
@@ -103,6 +104,7 @@ void RegisterGameContent() {
     Character::RegisterPlayerContent();
     Character::RegisterMovementContent();
     Interaction::RegisterInteractionContent();
+    Environment::RegisterEnvironmentContent();
     RegisterGraphicsContent();
     Content::RegisterAsset<OtherSettingsInstaller>("OtherSettingsInstaller");
     Data::Sounds::RegisterSoundsContent();

@@ -20,6 +20,7 @@
 #include "game/game_state/data/ScenesData.h"
 #include "game/game_state/save/GameProgress.h"
 #include "game/game_state/save/RefreshSceneStates.h"
+#include "game/items/SceneItems.h"
 #include "game/ui/EndGameVariants.h"
 #include "game/ui/StartGame.h"
 
@@ -148,6 +149,8 @@ void GameRun::Checkpoint() {
         return;
     }
     engine::Log::Info("Checkpoint");
+    // As a restore's checkpoint: the items' poses and spots first, so the save has them.
+    if (auto items = scene->TryResolve<MainGame::Serialization::SceneItems>()) items->RefreshTrackers();
     if (auto states = scene->TryResolve<MainGame::Serialization::RefreshSceneStates>())
         states->RefreshStates();
     ProjectContainer().Resolve<MainGame::Serialization::GameProgress>()->Save();

@@ -19,6 +19,8 @@
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
 #include "game/game_state/save/CollectableSerializer.h"
 #include "game/game_state/save/CollectableState.h"
+#include "game/game_state/save/IReplaceItems.h"
+#include "game/game_state/save/ItemsTracking.h"
 #include "game/game_state/save/RefreshSceneStates.h"
 #include "game/game_state/save/SceneLoader.h"
 #include "game/game_state/save/SceneStatesSerializer.h"
@@ -26,8 +28,11 @@
 #include "game/game_state/zones/CheckVolume.h"
 #include "game/game_state/zones/GameZone.h"
 #include "game/interaction/IEnvironmentDisposable.h"
+#include "game/items/CharacterInventory.h"
 #include "game/items/Item.h"
 #include "game/items/ItemsSpawner.h"
+#include "game/items/RespawnItems.h"
+#include "game/items/SceneItems.h"
 #include "game/items/collectables/SceneCollectables.h"
 #include "game/items/collectables/SerializeCollectable.h"
 #include "game/player/InputSystem.h"
@@ -110,13 +115,28 @@ void SceneInstaller::BindItemsServices() {
             return std::make_shared<Serialization::RefreshSceneStates>(
                 std::move(transfer), std::move(restore), std::move(statables));
         });
-    Bind<Serialization::SceneLoader>().AsSingle().FromFactory([](Resolver& r) {
+    // The scene's spots and basket sections, and the hands: an item held at a refresh comes back in them.
+    Bind<Serialization::SceneItems>()
+        .WithInterfaces<Serialization::ISceneItems, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([scene](Resolver& r) {
+            auto storages = SceneObjectsOf<Items::IItemStoring>(*scene);
+            if (auto hands = r.TryResolve<Items::CharacterInventory>()) storages.push_back(std::move(hands));
+            return std::make_shared<Serialization::SceneItems>(
+                r.Resolve<ISpawner<Items::Item>>(), r.Resolve<Serialization::ItemsTracking>(),
+                r.Resolve<Scenes::SceneTransfer>(), r.Resolve<RestorePlayer>(), r.Resolve<GameEnder>(),
+                r.Resolve<RespawnItems>(), std::move(storages));
+        });
+    Bind<Serialization::SceneLoader>().AsSingle().FromFactory([scene](Resolver& r) {
+        auto items = r.Resolve<Serialization::ISceneItems>();
         auto active = r.Resolve<Serialization::ActiveCrossSceneInteractables>();
         auto transfer = r.Resolve<Scenes::SceneTransfer>();
         auto openings = r.Resolve<Serialization::SceneStatesSerializer<States::Opening::OpeningState>>();
         auto disposables = r.Resolve<Serialization::SceneStatesSerializer<Interaction::DisposableState>>();
-        return std::make_shared<Serialization::SceneLoader>(std::move(active), std::move(transfer),
-                                                            std::move(openings), std::move(disposables));
+        return std::make_shared<Serialization::SceneLoader>(
+            std::move(items), std::move(active), std::move(transfer), std::move(openings),
+            std::move(disposables), SceneObjectsOf<Serialization::IReplaceItems>(*scene));
     });
     // Items made at run time are injected from the scene's container.
     Bind<CompositeRoot::IRuntimeFactory<Items::Item>>().AsSingle().FromFactory(

@@ -13,8 +13,11 @@
 #include "game/game_state/data/GraphicsData.h"
 #include "game/game_state/data/GraphicsSettings.h"
 #include "game/game_state/data/ItemsDataCollection.h"
+#include "game/game_state/data/ItemsDataSet.h"
+#include "game/game_state/data/ItemsFilter.h"
 #include "game/game_state/data/PhraseData.h"
 #include "game/game_state/data/PlayerDataInstaller.h"
+#include "game/game_state/data/Randomizer.h"
 #include "game/game_state/data/ScenesDataInstaller.h"
 #include "game/game_state/data/StreamersCollection.h"
 #include "game/game_state/graphics/ChangeCameraGraphics.h"
@@ -36,6 +39,11 @@ void RegisterGameStateContent() {
     Content::RegisterAsset<Data::Scenes::PlayerDataInstaller>("PlayerDataInstaller");
     Content::RegisterAsset<Data::Scenes::ScenesDataInstaller>("ScenesDataInstaller");
     Content::RegisterAsset<Data::Items::ItemsDataCollection>("ItemsDataCollection");
+    Content::RegisterAsset<Data::Items::ItemsFilter, Data::Items::IItemsFilter>("ItemsFilter");
+    Content::RegisterAsset<Data::Items::PathFilter, Data::Items::ItemsFilter, Data::Items::IItemsFilter>(
+        "PathFilter");
+    Content::RegisterAsset<Data::Items::Randomizer>("Randomizer");
+    Content::RegisterAsset<Data::Items::ItemsDataSet>("ItemsDataSet");
     Content::RegisterAsset<Serialization::InteractionsDataSet>("InteractionsDataSet");
     Content::RegisterComponent<Environment::GameZone>("GameZone");
     Cutscenes::RegisterCutScenePlayerContent();

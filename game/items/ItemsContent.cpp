@@ -4,6 +4,10 @@
 #include "game/items/BikeBasket.h"
 #include "game/items/BlueprintConfig.h"
 #include "game/items/ItemKinds.h"
+#include "game/items/ItemsCollector.h"
+#include "game/items/ItemsDataCollector.h"
+#include "game/items/PositionDataSetter.h"
+#include "game/items/PresetSetter.h"
 #include "game/items/StoragePoint.h"
 
 namespace MainGame::Items {
@@ -17,6 +21,11 @@ void RegisterItemsContent() {
     Content::RegisterComponent<StoragePoint>("StoragePoint");
     Content::RegisterComponent<BasketSection>("BasketSection");
     Content::RegisterComponent<BikeBasket>("BikeBasket");
+    // Editor tools: placed in scenes, never run in play.
+    Content::RegisterComponent<Data::Items::ItemsCollector>("ItemsCollector");
+    Content::RegisterComponent<Data::Items::ItemsDataCollector>("ItemsDataCollector");
+    Content::RegisterComponent<Data::Presets::PositionDataSetter>("PositionDataSetter");
+    Content::RegisterComponent<Data::Presets::PresetSetter>("PresetSetter");
 }
 
 }  // namespace MainGame::Items

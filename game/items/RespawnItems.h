@@ -7,6 +7,9 @@
 
 #include "game/save/Serializers.h"
 
+namespace MainGame {
+class IEntityData;
+}
 namespace MainGame::Data::Items {
 class ItemsDataCollection;
 }
@@ -21,6 +24,13 @@ public:
     RespawnItems(std::shared_ptr<Serialization::ItemsTracking> itemsTracking,
                  std::shared_ptr<const Data::Items::ItemsDataCollection> baseDataSet);
 
+    // True while the tracking holds no tracker of the kind, or its first one may not spawn.
+    [[nodiscard]] bool CanRespawn(const IEntityData& entityData) const;
+    // Every item of the data sets, in order, whose kind is not present gets its trackers allowed to spawn,
+    // or a fresh tracker when it has none. Runs each time an item leaves the scene's tracking.
+    void Respawn();
+    // A data set not added yet joins the list and respawns at once; a repeat is ignored.
+    void AddRespawnData(std::shared_ptr<const Data::Items::ItemsDataCollection> respawnDataSet);
     // Back to the base data set alone.
     void Clear() override;
 

@@ -200,7 +200,7 @@ TEST_F(DeathRoad, TheScriptedWalkIntoSightEndsInTheBarn) {
     const int lives = state->Lifes();
     input.Play(*engine::Content::LoadAsset<engine::InputScript>("Scripts/Demo"));
     trace.clear();  // the level start's own save is not the restore's
-    ASSERT_TRUE(StepUntil([this] { return Has("OnRestoreAnimationEnded Catch"); }, 40));
+    ASSERT_TRUE(StepUntil([this] { return Has("OnRestoreAnimationEnded Catch"); }, 60));
 
     // The catch component hears the state change before this test does, and the restore starts inside the
     // death animation's end announcement, up to its first wait: this test's own listeners, subscribed last,

@@ -1,8 +1,9 @@
 // Items in the whole game, in-process on the demo location and its input script: the brick is picked up
 // (on "Overlay", unavailable, kinematic, under the hands), dropped onto the table ahead, picked up again and
 // thrown (on "Projectile" until it lands, then "Interaction", one landing); the bolt cutter is laid on the
-// shelf and taken back, then cuts the chains (used up, the cutter destroyed); the sticky traps go to the
-// backpack (picked up, then let go, and destroyed). Beside the script: items the scene's spawner makes, a
+// shelf and taken back, then cuts the chains (used up, the cutter destroyed); the brick is fetched from
+// where it landed and laid on the shelf; the sticky traps go to the backpack (picked up, then let go, and
+// destroyed). Beside the script: items the scene's spawner makes, a
 // second pick-up that drops the first, and a pick-up line said once across a save and a load.
 
 #include <gmock/gmock.h>
@@ -64,9 +65,10 @@ protected:
         lines = level.Resolve<MainGame::UI::PhrasePlayer>();
         phrases = level.Resolve<MainGame::Character::IPickupPhrases>();
         auto& scene = scenes.ActiveScene();
-        brick = scene.Find("Brick")->GetComponent<Item>();
-        cutter = scene.Find("BoltCutter")->GetComponent<Item>();
-        traps = scene.Find("StickyTraps")->GetComponent<Item>();
+        // Spawned from the placement (or the saved trackers: a held item comes back in the hands).
+        brick = ItemNamed("Brick(Clone)");
+        cutter = ItemNamed("BoltCutter(Clone)");
+        traps = ItemNamed("StickyTraps(Clone)");
         shelf = scene.Find("Shelf")->GetComponent<MainGame::Items::StoragePoint>();
         chains = scene.Find("Chains")->GetComponent<MainGame::Interaction::DisposeInteraction>();
         itemsParent = &scene.Find("Items")->transform();
@@ -74,6 +76,11 @@ protected:
         hands->OnDrop.Subscribe([this](Item& item) { trace.push_back("drop " + item.name()); });
         lines->OnPhrasePlay.Subscribe(
             [this](const MainGame::Data::Phrases::PhraseData& line) { said.push_back(line.Clip()); });
+    }
+    Item* ItemNamed(const std::string& name) const {
+        for (Item* item : scenes.ActiveScene().FindObjectsOfType<Item>(true))
+            if (item->name() == name) return item;
+        return nullptr;
     }
     void PlayDemoScript() {
         input.Play(*engine::Content::LoadAsset<engine::InputScript>("Scripts/Demo"));
@@ -105,7 +112,7 @@ TEST_F(ItemsPath, TheDemoScriptCarriesDropsThrowsStoresAndUsesItems) {
     auto* thrown = brick->GetComponent<MainGame::Interaction::ThrowItem>();
     ASSERT_NE(thrown, nullptr);
     int landings = 0;
-    thrown->OnTouchCollider.Subscribe([&] { ++landings; });
+    const auto landed = thrown->OnTouchCollider.Connect([&] { ++landings; });
     PlayDemoScript();
 
     // Picked up: in the hands, out of reach of the interactor's ray and of physics; its line said once.
@@ -158,23 +165,32 @@ TEST_F(ItemsPath, TheDemoScriptCarriesDropsThrowsStoresAndUsesItems) {
     EXPECT_EQ(hands->HeldItem(), nullptr);
     EXPECT_EQ(cutter, nullptr);
 
+    // The brick fetched from where it landed and laid on the shelf.
+    StepTo(2300);
+    EXPECT_EQ(shelf->HeldItem(), brick.Get());
+    EXPECT_EQ(hands->HeldItem(), nullptr);
+
     // The traps: counted in the backpack, let go at once and destroyed; the hands stay empty.
-    StepTo(1500);
+    StepTo(2427);
     EXPECT_EQ(traps, nullptr);
     EXPECT_EQ(backpack->GetItemsCount()[MainGame::Items::BackpackItemType::StickyTrap], 2);
     EXPECT_EQ(hands->HeldItem(), nullptr);
-    EXPECT_THAT(trace, ElementsAre("pickup Brick", "drop Brick", "pickup Brick", "drop Brick",
-                                   "pickup BoltCutter", "drop BoltCutter", "pickup BoltCutter",
-                                   "drop BoltCutter", "pickup StickyTraps", "drop StickyTraps"));
+    EXPECT_THAT(trace,
+                ElementsAre("pickup Brick(Clone)", "drop Brick(Clone)", "pickup Brick(Clone)",
+                            "drop Brick(Clone)", "pickup BoltCutter(Clone)", "drop BoltCutter(Clone)",
+                            "pickup BoltCutter(Clone)", "drop BoltCutter(Clone)", "pickup Brick(Clone)",
+                            "drop Brick(Clone)", "pickup StickyTraps(Clone)", "drop StickyTraps(Clone)"));
     EXPECT_THAT(log.Messages(), ::testing::Contains("Shelf demo-shelf holds BoltCutter"));
+    EXPECT_THAT(log.Messages(), ::testing::Contains("Shelf demo-shelf holds Brick"));
     EXPECT_THAT(log.Messages(), ::testing::Not(::testing::Contains(::testing::HasSubstr("Exception"))));
 }
 
 TEST_F(ItemsPath, SpawnedItemsLieUnderTheItemsParentAndASecondPickUpDropsTheFirst) {
     ASSERT_NO_FATAL_FAILURE(Start());
     std::vector<Item*> spawned, despawned;
-    spawner->OnSpawn.Subscribe([&](Item& item) { spawned.push_back(&item); });
-    spawner->OnDespawn.Subscribe([&](Item& item) { despawned.push_back(&item); });
+    // Released with the test's locals: the scene's own items go when the fixture unloads it.
+    const auto onSpawn = spawner->OnSpawn.Connect([&](Item& item) { spawned.push_back(&item); });
+    const auto onDespawn = spawner->OnDespawn.Connect([&](Item& item) { despawned.push_back(&item); });
     const auto original = engine::Content::LoadTemplate("Items/Brick");
     const engine::Vector3 ahead = player->Position() + engine::Vector3(0, 1, 1);
     engine::Ref<Item> first = spawner->Spawn(original.get(), ahead, engine::Quaternion(1, 0, 0, 0));
@@ -245,6 +261,8 @@ TEST_F(ItemsPath, TheDemoRunNarratesItsItemsAndSavesThem) {
                                                "Shelf demo-shelf holds BoltCutter",
                                                "Picked up: BoltCutter",
                                                "Used up: Chains",
+                                               "Picked up: Brick",
+                                               "Shelf demo-shelf holds Brick",
                                                "Picked up: StickyTraps",
                                                "Checkpoint"};
     ASSERT_TRUE(hush_test::LinesInOrder(result.output, expected));

@@ -32,9 +32,10 @@ std::size_t IndexOf(const std::vector<std::string>& trace, const std::string& pr
     return trace.size();
 }
 
-// What the run logs before the player takes the trinket and walks into the antagonist's sight.
+// What the run logs before the player stands up by the traps and walks, no longer quiet, to the trinket and
+// into the antagonist's sight.
 std::string PatrolPart(const std::string& output) {
-    const auto at = output.find("\nIn sight: Trinket\n");
+    const auto at = output.find("\nPlayer not blocked, raysize = 0.8\n");
     return at == std::string::npos ? output : output.substr(0, at + 1);
 }
 

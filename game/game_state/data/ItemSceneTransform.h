@@ -7,6 +7,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Types.h"
+#include "game/game_state/data/ItemPosition.h"
+#include "game/game_state/data/ItemsFilter.h"
 #include "game/game_state/save/ItemsTracking.h"
 
 namespace MainGame::Data::Items {
@@ -19,6 +21,10 @@ public:
 
     static std::shared_ptr<ItemSceneTransform> CreateTracker(
         const Serialization::ItemsTracking::SerializeItem& record);
+    // A new item instance (a fresh random Id, no storage spot) at the placement's pose; without an item the
+    // kind and the path are empty.
+    static std::shared_ptr<ItemSceneTransform> CreateTracker(const ItemPosition& position, std::string scene,
+                                                             bool canSpawn);
 
     [[nodiscard]] const engine::Vector3& Position() const { return _position; }
     [[nodiscard]] const engine::Quaternion& Rotation() const { return _rotation; }
@@ -38,6 +44,13 @@ public:
 
     // Raises OnSceneChanged even when the scene stays the same.
     void SetScene(std::string scene);
+    // The pose and the template path of `position` (an empty path without an item).
+    void SetItemPosition(const ItemPosition& position);
+    // The Id of the storage spot that holds the item, "" for none.
+    void SetStorage(std::string storageId);
+    void SetSpawnPermission(bool canSpawn);
+    // Whether a location state with `filter` spawns the item.
+    [[nodiscard]] bool Validate(const IItemsFilter& filter) const;
 
     engine::Event<ItemSceneTransform&> OnSceneChanged;
 

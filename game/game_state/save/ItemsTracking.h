@@ -14,10 +14,16 @@
 #include "game/game_state/save/SavedVector.h"
 #include "game/save/Serializers.h"
 
+namespace MainGame {
+class IEntityData;
+}
 namespace MainGame::Data::Items {
 class ItemSceneTransform;
 class ItemsDataCollection;
 }  // namespace MainGame::Data::Items
+namespace MainGame::Scenes {
+class SceneTransfer;
+}
 
 namespace MainGame::Serialization {
 
@@ -48,8 +54,10 @@ public:
         }
     };
 
-    // `collection`: the initial placement that a new game starts from.
-    explicit ItemsTracking(std::shared_ptr<const Data::Items::ItemsDataCollection> collection);
+    // `sceneTransfer` tells the current scene; `collection`: the initial placement that a new game starts
+    // from.
+    ItemsTracking(std::shared_ptr<Scenes::SceneTransfer> sceneTransfer,
+                  std::shared_ptr<const Data::Items::ItemsDataCollection> collection);
     ~ItemsTracking() override;
     ItemsTracking(const ItemsTracking&) = delete;
     ItemsTracking& operator=(const ItemsTracking&) = delete;
@@ -59,6 +67,22 @@ public:
     // Lists the tracker under its item kind (an already listed tracker is reported and not listed again),
     // connects it and raises OnItemChanged.
     void AddItem(const Tracker& tracker);
+    // Takes the tracker out of its kind's list (the list stays, even empty), disconnects it and raises
+    // OnItemChanged; nothing for a kind without a list.
+    void RemoveItem(const Tracker& tracker);
+    // The item respawn: a kind with trackers has them all allowed to spawn and `tracker` is dropped; a kind
+    // without any gets `tracker` added, then OnExternalItemAdded.
+    void SetSpawnPermission(const Tracker& tracker);
+    // Whether the kind's first tracker may spawn; false for an empty id and for a kind without trackers.
+    [[nodiscard]] bool HasItem(const std::string& itemId) const;
+    // The first tracker of the kind that lies in the current scene, or null.
+    [[nodiscard]] Tracker GetItemAtCurrentScene(const IEntityData& entityData) const;
+    // The scene of the kind's first tracker; false and "" for an empty id or a kind without trackers.
+    bool TryGetSceneFor(const std::string& id, std::string& scene) const;
+    // `notStoring`: the trackers of the current scene outside any storage spot; `storing`: those in a spot,
+    // of every scene (a spot shared by two scenes hands its item to whichever loads). True when either has
+    // one.
+    bool TryGetCurrentTransforms(std::vector<Tracker>& notStoring, std::vector<Tracker>& storing) const;
     void InvokeItemChanged(const Tracker& tracker);
 
     // A new game: the registry becomes fresh trackers of the initial placement.
@@ -70,7 +94,9 @@ public:
     bool TryDeserialize(const std::optional<std::string>& json) override;
     void Dispose() override;
 
-    // Raised when a tracker is added and when a registered tracker changes scene.
+    // Raised when SetSpawnPermission adds a tracker: the current scene spawns it when it belongs there.
+    engine::Event<const Tracker&> OnExternalItemAdded;
+    // Raised when a tracker is added or removed and when a registered tracker changes scene.
     engine::Event<const Tracker&> OnItemChanged;
 
 private:
@@ -81,7 +107,10 @@ private:
     void Connect(const Tracker& tracker);
     void Disconnect(const Tracker& tracker);
     void DisconnectAll();
+    [[nodiscard]] const std::vector<Tracker>* TrackersOf(const std::string& itemId) const;
+    [[nodiscard]] std::string CurrentScene() const;
 
+    std::shared_ptr<Scenes::SceneTransfer> _sceneTransfer;
     std::shared_ptr<const Data::Items::ItemsDataCollection> _collection;
     Registry _itemsPositions;
     std::unordered_map<const Data::Items::ItemSceneTransform*, engine::Subscription> _connections;

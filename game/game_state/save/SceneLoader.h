@@ -1,7 +1,7 @@
 #pragma once
-// Brings the scene's objects back to the states the player left them in, when the location's plot state
-// initialises: openings first, then used-up objects (with the cross-scene choice). The items' part of the
-// restore comes with the scene items.
+// Brings the scene back to the state the player left it in, when the location's plot state initialises:
+// the scene's tracked items (free ones, then stored ones), each item re-placer of the scene, the openings,
+// then the used-up objects (with the cross-scene choice).
 //
 // Bound in the scene container as "self", single, created on first use.
 
@@ -9,9 +9,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/core/Event.h"
 #include "game/game_state/SceneTransfer.h"
+#include "game/game_state/data/ItemsFilter.h"
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
+#include "game/game_state/save/IReplaceItems.h"
+#include "game/game_state/save/ISceneItems.h"
 #include "game/game_state/save/ISerializeState.h"
 #include "game/game_state/save/SceneStatesSerializer.h"
 #include "game/save/DisposableState.h"
@@ -21,15 +26,36 @@ namespace MainGame::Serialization {
 
 class SceneLoader {
 public:
-    SceneLoader(std::shared_ptr<ActiveCrossSceneInteractables> activeInteractables,
+    SceneLoader(std::shared_ptr<ISceneItems> sceneItems,
+                std::shared_ptr<ActiveCrossSceneInteractables> activeInteractables,
                 std::shared_ptr<Scenes::SceneTransfer> sceneTransfer,
                 std::shared_ptr<SceneStatesSerializer<States::Opening::OpeningState>> openingSerializer,
-                std::shared_ptr<SceneStatesSerializer<Interaction::DisposableState>> disposableSerializer)
-        : _activeInteractables(std::move(activeInteractables)),
+                std::shared_ptr<SceneStatesSerializer<Interaction::DisposableState>> disposableSerializer,
+                std::vector<std::shared_ptr<IReplaceItems>> replaceItems = {})
+        : _sceneItems(std::move(sceneItems)),
+          _activeInteractables(std::move(activeInteractables)),
           _sceneTransfer(std::move(sceneTransfer)),
           _openingSerializer(std::move(openingSerializer)),
-          _disposableSerializer(std::move(disposableSerializer)) {}
+          _disposableSerializer(std::move(disposableSerializer)),
+          _replaceItems(std::move(replaceItems)) {}
 
+    engine::Event<> OnSceneDataLoaded;
+    // False until LoadSceneData has run; then true for the scene's life.
+    [[nodiscard]] bool IsDataLoaded() const { return _isDataLoaded; }
+
+    // Once per scene start, by the current plot state, with its own filter or one that passes everything.
+    void LoadSceneData(const Data::Items::IItemsFilter& itemsFilter) {
+        LoadItemsFromMemory(itemsFilter);
+        LoadOpening();
+        LoadDisposables();
+        _isDataLoaded = true;
+        OnSceneDataLoaded.Invoke();
+    }
+    void LoadItemsFromMemory(const Data::Items::IItemsFilter& filter) {
+        if (_sceneItems) _sceneItems->SpawnFromMemory(filter);
+        for (const auto& replace : _replaceItems)
+            if (replace) replace->Replace();
+    }
     void LoadOpening() { LoadFromMemory(*_openingSerializer); }
     void LoadDisposables() { LoadFromMemory(*_disposableSerializer); }
 
@@ -67,10 +93,13 @@ private:
         return statable ? statable->Priority() : 0;
     }
 
+    std::shared_ptr<ISceneItems> _sceneItems;
     std::shared_ptr<ActiveCrossSceneInteractables> _activeInteractables;
     std::shared_ptr<Scenes::SceneTransfer> _sceneTransfer;
     std::shared_ptr<SceneStatesSerializer<States::Opening::OpeningState>> _openingSerializer;
     std::shared_ptr<SceneStatesSerializer<Interaction::DisposableState>> _disposableSerializer;
+    std::vector<std::shared_ptr<IReplaceItems>> _replaceItems;
+    bool _isDataLoaded = false;
 };
 
 }  // namespace MainGame::Serialization

@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/json/JsonValue.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "game/antagonist/indicator/AntagonistIndicatorsConfig.h"
 #include "game/antagonist/stats/SceneStatsData.h"
 #include "game/antagonist/teleport/PathTeleportConfig.h"
@@ -32,6 +34,7 @@
 #include "game/game_state/data/ItemsDataCollection.h"
 #include "game/game_state/data/PhraseData.h"
 #include "game/game_state/data/PlayerDataInstaller.h"
+#include "game/game_state/data/Randomizer.h"
 #include "game/game_state/data/ScenesDataInstaller.h"
 #include "game/game_state/data/SoundsDataInstaller.h"
 #include "game/game_state/data/StreamersCollection.h"
@@ -364,7 +367,11 @@ TEST_F(GameContentTest, BrokenAssetsNameTheFileAndTheField) {
 // The shipped content: every asset reads, and the installer's data is all there without a warning.
 class ShippedContentTest : public GameContentTest {
 protected:
-    ShippedContentTest() { Content::SetRoot(HUSH_SOURCE_DIR "/content"); }
+    // The project's layers too: the item placement reads the item templates.
+    ShippedContentTest() {
+        Content::SetRoot(HUSH_SOURCE_DIR "/content");
+        engine::Physics::ApplySettings(engine::PhysicsSettings{});
+    }
 
     // Loads an asset as the type its file names; false when that is not one of the game's types here.
     static bool LoadAsItsType(const std::string& path, const std::string& type) {
@@ -386,6 +393,7 @@ protected:
             {"FinalSettings", &Load<Data::FinalSettings>},
             {"VisualSettings", &Load<VisualSettings>},
             {"ItemsDataCollection", &Load<Data::Items::ItemsDataCollection>},
+            {"Randomizer", &Load<Data::Items::Randomizer>},
             {"InteractionsDataSet", &Load<Serialization::InteractionsDataSet>},
             {"PickupPhrasesConfig", &Load<Character::PickupPhrasesConfig>},
             {"BlueprintConfig", &Load<Items::BlueprintConfig>},

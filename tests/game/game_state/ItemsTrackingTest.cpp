@@ -39,7 +39,7 @@ std::shared_ptr<ItemSceneTransform> Tracker(const std::string& id, const std::st
 }
 
 TEST(ItemsTracking, WritesTrackersGroupedByKindInRegistryOrder) {
-    ItemsTracking tracking(std::make_shared<ItemsDataCollection>());
+    ItemsTracking tracking(nullptr, std::make_shared<ItemsDataCollection>());
     ASSERT_TRUE(tracking.TryDeserialize(Record({kKeyInFarm, kSawInLair, kKeyInLair})));
 
     EXPECT_EQ(tracking.GetSerializedData(), Record({kKeyInFarm, kKeyInLair, kSawInLair}));
@@ -64,7 +64,7 @@ TEST(ItemsTracking, OnlyATextThatDoesNotReadFailsTheLoad) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::LogCapture log;
-        ItemsTracking tracking(std::make_shared<ItemsDataCollection>());
+        ItemsTracking tracking(nullptr, std::make_shared<ItemsDataCollection>());
         ASSERT_TRUE(tracking.TryDeserialize(before));
 
         EXPECT_EQ(tracking.TryDeserialize(c.text), c.loaded);
@@ -75,7 +75,7 @@ TEST(ItemsTracking, OnlyATextThatDoesNotReadFailsTheLoad) {
 }
 
 TEST(ItemsTracking, ReportsSceneChangesOfRegisteredTrackersOnly) {
-    ItemsTracking tracking(std::make_shared<ItemsDataCollection>());
+    ItemsTracking tracking(nullptr, std::make_shared<ItemsDataCollection>());
     std::vector<std::string> changed;
     tracking.OnItemChanged.Subscribe([&](const ItemsTracking::Tracker& t) { changed.push_back(t->Id()); });
     auto key = Tracker("k1", "key");

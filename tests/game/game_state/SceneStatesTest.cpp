@@ -139,7 +139,7 @@ protected:
             gameEnder, states, SceneStatesSerializer<OpeningState>::FindStatables(scene));
         s.refresh = std::make_shared<RefreshSceneStates>(
             transfer, restore, std::vector<std::shared_ptr<IRefreshableState>>{s.disposables, s.openings});
-        s.loader = std::make_shared<SceneLoader>(interactables, transfer, s.openings, s.disposables);
+        s.loader = std::make_shared<SceneLoader>(nullptr, interactables, transfer, s.openings, s.disposables);
         return s;
     }
 
