@@ -27,7 +27,11 @@ void DemoPlotInitializer::Construct(std::shared_ptr<MainGame::Serialization::Sce
 
 void DemoPlotInitializer::Initialize() {
     _restorePlayer->Initialize();
-    _sceneLoader->LoadSceneData(MainGame::Data::Items::AllPassFilter{});
+    if (_itemsFilter) {
+        _sceneLoader->LoadSceneData(*_itemsFilter);
+    } else {
+        _sceneLoader->LoadSceneData(MainGame::Data::Items::AllPassFilter{});
+    }
     _gameProgress->Save();
     // The restore lets the player go itself, once the player is where it wakes up.
     if (_gameState->PlayerKilled()) {

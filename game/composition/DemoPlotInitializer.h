@@ -13,6 +13,9 @@
 #include "engine/scene/Transform.h"
 #include "game/game_state/IPlotInitializer.h"
 
+namespace MainGame::Data::Items {
+class IItemsFilter;
+}
 namespace MainGame::Serialization {
 class SceneLoader;
 class GameProgress;
@@ -36,7 +39,8 @@ class DemoPlotInitializer final : public engine::Behaviour,
 public:
     static void Describe(engine::Fields<DemoPlotInitializer>& f) {
         f.Ref("_playerSpawn", &DemoPlotInitializer::_playerSpawn)
-            .Ref("_antagonistSpawn", &DemoPlotInitializer::_antagonistSpawn);
+            .Ref("_antagonistSpawn", &DemoPlotInitializer::_antagonistSpawn)
+            .Asset("_itemsFilter", &DemoPlotInitializer::_itemsFilter);
     }
     void Construct(std::shared_ptr<MainGame::Serialization::SceneLoader> sceneLoader,
                    std::shared_ptr<MainGame::Serialization::GameProgress> gameProgress,
@@ -52,6 +56,8 @@ public:
 
     engine::Ref<engine::Transform> _playerSpawn;
     engine::Ref<engine::Transform> _antagonistSpawn;
+    // Which tracked items this location spawns; none spawns every one.
+    std::shared_ptr<const MainGame::Data::Items::IItemsFilter> _itemsFilter;
 
 private:
     std::shared_ptr<MainGame::Serialization::SceneLoader> _sceneLoader;
