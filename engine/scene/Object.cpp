@@ -25,6 +25,14 @@ void Destroy(Object& object) {
     SceneInternals::RequestDestroy(object);
 }
 
+void Destroy(Object* object, float seconds) {
+    if (object) Destroy(*object, seconds);
+}
+
+void Destroy(Object& object, float seconds) {
+    SceneInternals::RequestDestroyAfter(object, seconds);
+}
+
 void DestroyImmediate(Object* object) {
     if (object) DestroyImmediate(*object);
 }

@@ -48,6 +48,11 @@ private:
 // OnDisable, then OnDestroy, then every Ref to it reads as null. Null or already destroyed: nothing.
 void Destroy(Object* object);
 void Destroy(Object& object);
+// The same once `seconds` of scaled time have passed: in the Destroy phase of the first frame whose scaled
+// time reaches the due time (time scale 0 holds it back). Zero or less: as Destroy(object). Until it is due
+// the object is not marked as requested, and an earlier Destroy of it still counts.
+void Destroy(Object* object, float seconds);
+void Destroy(Object& object, float seconds);
 // The same at once. Called from inside a lifecycle callback, the memory is released when the engine's
 // outermost call returns, so the caller's own `this` stays valid.
 void DestroyImmediate(Object* object);

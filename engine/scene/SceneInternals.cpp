@@ -207,6 +207,27 @@ void SceneInternals::RequestDestroy(Object& object) {
     ManagerOf(*owner)._destroyQueue.push_back({object.Life(), &object});
 }
 
+void SceneInternals::RequestDestroyAfter(Object& object, float seconds) {
+    if (!(seconds > 0)) {
+        RequestDestroy(object);
+        return;
+    }
+    if (object.IsDestroyed() || object._destroyRequested) return;
+    GameObject* owner = dynamic_cast<GameObject*>(&object);
+    if (!owner) {
+        auto* component = dynamic_cast<Component*>(&object);
+        // Transforms and plain objects get RequestDestroy's answer when due; plain ones have no manager.
+        if (!component) {
+            RequestDestroy(object);
+            return;
+        }
+        owner = component->_gameObject;
+    }
+    SceneManager& manager = ManagerOf(*owner);
+    manager._timedDestroys.push_back(
+        {object.Life(), &object, manager.application().GetClock().time + seconds});
+}
+
 void SceneInternals::DestroyNow(Object& object) {
     if (object.IsDestroyed()) return;
     DispatchScope scope;
@@ -484,6 +505,14 @@ void SceneInternals::RunFrameMethod(SceneManager& manager, int slot) {
 
 void SceneInternals::RunDestroys(SceneManager& manager) {
     DispatchScope scope;
+    // Due timed destroys join the queue first, in call order; dead ones are dropped.
+    const double now = manager.application().GetClock().time;
+    std::erase_if(manager._timedDestroys, [now](const SceneManager::TimedDestroy& timed) {
+        if (!timed.life->alive) return true;
+        if (timed.due > now) return false;
+        RequestDestroy(*timed.object);
+        return true;
+    });
     auto& queue = manager._destroyQueue;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const SceneManager::DestroyRequest request = queue[i];  // a copy: destruction may queue more

@@ -68,6 +68,7 @@ public:
     static void Unregister(Behaviour& behaviour);
 
     static void RequestDestroy(Object& object);
+    static void RequestDestroyAfter(Object& object, float seconds);
     static void DestroyNow(Object& object);
     static void KillGameObject(GameObject& object);
     static void KillComponent(Component& component);

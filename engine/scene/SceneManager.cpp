@@ -45,6 +45,7 @@ SceneManager::~SceneManager() {
         for (std::size_t i = 0; i < _scenes.size(); ++i) SceneInternals::KillScene(*_scenes[i]);
         SceneInternals::KillScene(*_dontDestroyOnLoad);
         _destroyQueue.clear();
+        _timedDestroys.clear();
         for (auto& scene : _scenes) SceneInternals::Bury(std::move(scene));
         _scenes.clear();
         SceneInternals::Bury(std::move(_dontDestroyOnLoad));

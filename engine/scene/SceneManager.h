@@ -139,6 +139,11 @@ private:
         std::shared_ptr<const ObjectLife> life;
         Object* object;
     };
+    struct TimedDestroy {
+        std::shared_ptr<const ObjectLife> life;
+        Object* object;
+        double due;  // scaled time
+    };
 
     [[nodiscard]] std::vector<Scene*> AllScenes() const;
     Scene& Activate(const std::string& path, LoadSceneMode mode, std::string* error);
@@ -150,6 +155,7 @@ private:
     Scene* _active = nullptr;
     std::vector<std::unique_ptr<BehaviourList>> _lists;  // by BehaviourSlot
     std::vector<DestroyRequest> _destroyQueue;
+    std::vector<TimedDestroy> _timedDestroys;
     std::vector<std::shared_ptr<void>> _phaseHandles;
     SceneSource _source;
     std::vector<std::shared_ptr<AsyncOperation>> _loads;

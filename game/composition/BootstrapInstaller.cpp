@@ -21,10 +21,12 @@
 #include "game/game_state/VisualSettings.h"
 #include "game/game_state/data/DifficultyData.h"
 #include "game/game_state/data/DifficultySettings.h"
+#include "game/game_state/data/ElectricTrapsConfig.h"
 #include "game/game_state/data/GraphicsData.h"
 #include "game/game_state/data/GraphicsSettings.h"
 #include "game/game_state/data/ItemsDataCollection.h"
 #include "game/game_state/data/PlayerDataInstaller.h"
+#include "game/game_state/data/PlayerWallsConfig.h"
 #include "game/game_state/data/ScenesData.h"
 #include "game/game_state/data/SoundsData.h"
 #include "game/game_state/data/SoundsDataInstaller.h"
@@ -50,12 +52,15 @@
 #include "game/items/WorkbenchModel.h"
 #include "game/items/collectables/SceneCollectables.h"
 #include "game/items/collectables/SerializeCollectable.h"
+#include "game/items/traps/TrapsConfig.h"
 #include "game/player/InputInstaller.h"
 #include "game/player/InputSettings.h"
 #include "game/player/InputStates.h"
 #include "game/player/InputSystem.h"
 #include "game/player/PickupPhrasesConfig.h"
 #include "game/player/PickupPhrasesSerializer.h"
+#include "game/player/gadgets/PetardsConfig.h"
+#include "game/player/gadgets/SleepingSprayConfig.h"
 #include "game/presentation/audio/SoundsPlayer.h"
 #include "game/puzzles/BoomboxModel.h"
 #include "game/puzzles/PipesMiniGameConfig.h"
@@ -88,6 +93,11 @@ BootstrapData BootstrapData::Defaults() {
     data._pickupPhrasesData = std::make_shared<Character::PickupPhrasesConfig>();
     data._platformSettings = std::make_shared<PlatformSettings>();
     data._workbenchData = std::make_shared<Items::WorkbenchConfig>();
+    data._sleepingSprayConfig = std::make_shared<Character::SleepingSprayConfig>();
+    data._trapsConfig = std::make_shared<Traps::TrapsConfig>();
+    data._petardsConfig = std::make_shared<Character::PetardsConfig>();
+    data._electricTrapsConfig = std::make_shared<Puzzles::ElectricTrapsConfig>();
+    data._playerWallsConfig = std::make_shared<Puzzles::PlayerWallsConfig>();
     data._hintsData = std::make_shared<Data::Hints::HintDataSet>();
     data._lockHintsData = std::make_shared<Data::Hints::HintDataSet>();
     data._miniGameConfig = std::make_shared<Puzzles::PipesMiniGameConfig>();
@@ -338,7 +348,7 @@ void BootstrapInstaller::BindMiniGameModel() {
         .FromFactory([config](Resolver&) { return std::make_shared<Puzzles::PipesMiniGameModel>(config); });
 }
 
-// The feature configurations of the traps and gadgets come with their areas.
+// The game-wide data of the antagonist and of the traps and gadgets: one asset each for the whole game.
 void BootstrapInstaller::BindGameData() {
     Bind<AntagonistBrain::SceneStatsData>().AsSingle().FromInstance(
         std::const_pointer_cast<AntagonistBrain::SceneStatsData>(_data._sceneStatsData));
@@ -347,6 +357,16 @@ void BootstrapInstaller::BindGameData() {
     Bind<AntagonistBrain::AntagonistIndicatorsConfig>().AsSingle().FromInstance(
         std::const_pointer_cast<AntagonistBrain::AntagonistIndicatorsConfig>(
             _data._antagonistIndicatorsConfig));
+    Bind<Character::SleepingSprayConfig>().AsSingle().FromInstance(
+        std::const_pointer_cast<Character::SleepingSprayConfig>(_data._sleepingSprayConfig));
+    Bind<Traps::TrapsConfig>().AsSingle().FromInstance(
+        std::const_pointer_cast<Traps::TrapsConfig>(_data._trapsConfig));
+    Bind<Character::PetardsConfig>().AsSingle().FromInstance(
+        std::const_pointer_cast<Character::PetardsConfig>(_data._petardsConfig));
+    Bind<Puzzles::ElectricTrapsConfig>().AsSingle().FromInstance(
+        std::const_pointer_cast<Puzzles::ElectricTrapsConfig>(_data._electricTrapsConfig));
+    Bind<Puzzles::PlayerWallsConfig>().AsSingle().FromInstance(
+        std::const_pointer_cast<Puzzles::PlayerWallsConfig>(_data._playerWallsConfig));
 }
 
 }  // namespace CompositeRoot

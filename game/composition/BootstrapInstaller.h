@@ -32,7 +32,16 @@ namespace MainGame::Items {
 struct WorkbenchConfig;
 class BlueprintConfig;
 }  // namespace MainGame::Items
+namespace MainGame::Character {
+struct SleepingSprayConfig;
+struct PetardsConfig;
+}  // namespace MainGame::Character
+namespace MainGame::Traps {
+class TrapsConfig;
+}
 namespace MainGame::Puzzles {
+struct ElectricTrapsConfig;
+class PlayerWallsConfig;
 struct PipesMiniGameConfig;
 struct TapeConfig;
 }  // namespace MainGame::Puzzles
@@ -75,6 +84,12 @@ struct BootstrapData {
     std::shared_ptr<const MainGame::AntagonistBrain::AntagonistIndicatorsConfig> _antagonistIndicatorsConfig;
     std::shared_ptr<const ::PlatformSettings> _platformSettings;
     std::shared_ptr<const MainGame::Items::WorkbenchConfig> _workbenchData;
+    std::shared_ptr<const MainGame::Character::SleepingSprayConfig> _sleepingSprayConfig;
+    std::shared_ptr<const MainGame::Traps::TrapsConfig> _trapsConfig;
+    std::shared_ptr<const MainGame::Character::PetardsConfig> _petardsConfig;
+    // The trap template's instance (the numbers come with the difficulty) and the walls' numbers.
+    std::shared_ptr<const MainGame::Puzzles::ElectricTrapsConfig> _electricTrapsConfig;
+    std::shared_ptr<const MainGame::Puzzles::PlayerWallsConfig> _playerWallsConfig;
     std::vector<std::shared_ptr<const MainGame::Items::BlueprintConfig>> _blueprints;  // the "Craft" folder
     std::vector<std::shared_ptr<const MainGame::Puzzles::TapeConfig>> _tapes;  // the "BoomboxTapes" folder
     std::shared_ptr<const MainGame::Data::Hints::HintDataSet> _hintsData;

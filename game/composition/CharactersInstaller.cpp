@@ -19,12 +19,17 @@
 #include "game/antagonist/interest/PatrolZone.h"
 #include "game/antagonist/links/INavigationLink.h"
 #include "game/antagonist/obstacles/ElectricTrapActivator.h"
+#include "game/antagonist/obstacles/ElectricTrapFactory.h"
+#include "game/antagonist/obstacles/PlayerWall.h"
 #include "game/antagonist/obstacles/PlayerWallsActivator.h"
+#include "game/antagonist/obstacles/PlayerWallsRepel.h"
+#include "game/antagonist/obstacles/PlayerWallsTouch.h"
 #include "game/antagonist/patrol/Patrol.h"
 #include "game/antagonist/restore/IRestorePlayer.h"
 #include "game/antagonist/speed/ChangeAntagonistSpeed.h"
 #include "game/antagonist/states/AntagonistStateMachine.h"
 #include "game/antagonist/stats/AntagonistStatsUpdate.h"
+#include "game/antagonist/stun/AntagonistSprayTarget.h"
 #include "game/antagonist/teleport/CheckNavmesh.h"
 #include "game/antagonist/teleport/PathTeleport.h"
 #include "game/antagonist/teleport/PathTeleportConfig.h"
@@ -48,14 +53,18 @@
 #include "game/game_state/INote.h"
 #include "game/game_state/IRadioCall.h"
 #include "game/game_state/IShelter.h"
+#include "game/game_state/IVisualizationService.h"
 #include "game/game_state/OpenNotes.h"
 #include "game/game_state/Pause.h"
 #include "game/game_state/Plot.h"
+#include "game/game_state/SceneTransfer.h"
 #include "game/game_state/cutscenes/Travel.h"
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/game_state/data/CameraSettings.h"
+#include "game/game_state/data/ElectricTrapsConfig.h"
 #include "game/game_state/data/FinalSettings.h"
 #include "game/game_state/data/PlayerData.h"
+#include "game/game_state/data/PlayerWallsConfig.h"
 #include "game/game_state/data/ScenesData.h"
 #include "game/game_state/save/CrossSceneProgress.h"
 #include "game/game_state/save/GameProgress.h"
@@ -86,6 +95,7 @@
 #include "game/ui/Messenger.h"
 #include "game/ui/PhrasePlayer.h"
 #include "game/ui/ads/AdsVisualizer.h"
+#include "game/ui/hud/VisualizationService.h"
 
 namespace CompositeRoot {
 
@@ -102,6 +112,8 @@ void CharactersInstaller::Describe(engine::Fields<CharactersInstaller>& f) {
         .Ref("_sensor", &CharactersInstaller::_sensor)
         .Ref("_cameraRotation", &CharactersInstaller::_cameraRotation)
         .Ref("_cameraShake", &CharactersInstaller::_cameraShake)
+        .Ref("_sprayAnimator", &CharactersInstaller::_sprayAnimator)
+        .Ref("_petardsLauncher", &CharactersInstaller::_petardsLauncher)
         .Asset("_antagonistEyesData", &CharactersInstaller::_antagonistEyesData)
         .Asset("_antagonistBindings", &CharactersInstaller::_antagonistBindings)
         .Ref("_startPatrolZone", &CharactersInstaller::_startPatrolZone)
@@ -110,7 +122,8 @@ void CharactersInstaller::Describe(engine::Fields<CharactersInstaller>& f) {
         .Field("_abductionCutscenes", &CharactersInstaller::_abductionCutscenes)
         .Ref("_gameOver", &CharactersInstaller::_gameOver)
         .Ref("_confirmation", &CharactersInstaller::_confirmation)
-        .Ref("_viewCamera", &CharactersInstaller::_viewCamera);
+        .Ref("_viewCamera", &CharactersInstaller::_viewCamera)
+        .Ref("_vignetteAnimator", &CharactersInstaller::_vignetteAnimator);
 }
 
 void CharactersInstaller::InstallBindings() {
@@ -168,7 +181,9 @@ void CharactersInstaller::BindPlayer() {
             return Holding(std::make_shared<Interaction::Interactor>(*sensor, *data), data);
         });
     Bind<PlayerBindings>().AsSingle().FromInstance(Given(_playerBindings));
-    if (_playerBindings) GetContainer().Install<PlayerInstaller>(*_playerBindings);
+    if (_playerBindings)
+        GetContainer().Install<PlayerInstaller>(*_playerBindings, _sprayAnimator.Get(),
+                                                _petardsLauncher.Get());
 }
 
 void CharactersInstaller::BindPickupPhrases() {
@@ -228,6 +243,9 @@ void CharactersInstaller::BindAntagonist() {
     GetContainer().Install<AntagonistInstaller>(*bindings);
     // Made now, so that it is the first to hear the state machine's changes.
     GetContainer().Resolve<AntagonistStats::Update>();
+    // What the player's sleeping spray aims at.
+    Bind<Character::ISprayTarget>().AsSingle().FromFactory(
+        [](Resolver& r) { return std::make_shared<AntagonistSprayTarget>(r.Resolve<Antagonist>()); });
     Bind<Chase>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
         return std::make_shared<Chase>(r.Resolve<MainGame::AntagonistBrain::States::AntagonistStateMachine>(),
                                        r.Resolve<Data::OtherGameSettings>());
@@ -287,11 +305,47 @@ void CharactersInstaller::BindAntagonist() {
         });
 }
 
-// The gadgets and obstacles the antagonist's abilities switch; the walls and traps themselves come later.
+// The gadgets and obstacles the antagonist's abilities switch. The electric traps come with an antagonist
+// only: they are laid at its pose.
 void CharactersInstaller::BindPlayerObstacles() {
-    Bind<Traps::PlayerWallsActivator>().AsSingle();
-    Bind<Traps::ElectricTrapActivator>().AsSingle().NonLazy();
-    Bind<SleepingSprayHandler>().WithInterfaces<IDisposable>().AsSingle();
+    std::vector<engine::Ref<Traps::PlayerWall>> walls;
+    for (auto* wall : gameObject().scene().FindObjectsOfType<Traps::PlayerWall>(true))
+        walls.emplace_back(wall);
+    Bind<Traps::PlayerWallsRepel>().WithInterfaces<IDisposable>().AsSingle().FromFactory([](Resolver& r) {
+        return std::make_shared<Traps::PlayerWallsRepel>(r.Resolve<CameraShake>(), r.Resolve<KillPlayer>(),
+                                                         r.Resolve<UI::IVisualizationService>());
+    });
+    Bind<Traps::PlayerWallsActivator>().WithInterfaces<ITickable>().AsSingle().FromFactory(
+        [walls](Resolver& r) {
+            auto config = r.Resolve<Puzzles::PlayerWallsConfig>();
+            if (!config) r.ThrowNull(typeid(Puzzles::PlayerWallsConfig));
+            return std::make_shared<Traps::PlayerWallsActivator>(
+                std::move(config), r.TryResolve<MainGame::AntagonistBrain::States::AntagonistStateMachine>(),
+                r.Resolve<Scenes::SceneTransfer>(), walls);
+        });
+    Bind<Traps::PlayerWallsTouch>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [walls](Resolver& r) {
+            return std::make_shared<Traps::PlayerWallsTouch>(r.Resolve<Traps::PlayerWallsRepel>(),
+                                                             r.Resolve<Traps::PlayerWallsActivator>(), walls);
+        });
+    if (_antagonistBindings) {
+        Bind<Traps::ElectricTrapActivator>()
+            .WithInterfaces<ITickable, IDisposable>()
+            .AsSingle()
+            .NonLazy()
+            .FromFactory([](Resolver& r) {
+                return std::make_shared<Traps::ElectricTrapActivator>(
+                    r.Resolve<Traps::ElectricTrapFactory>(), r.Resolve<GameState>(),
+                    r.Resolve<AntagonistBrain::Antagonist>(), r.Resolve<PlayerBody>(),
+                    r.Resolve<Traps::PlayerWallsRepel>(), r.Resolve<CameraShake>(), r.Resolve<KillPlayer>(),
+                    r.Resolve<UI::IVisualizationService>());
+            });
+        Bind<Traps::ElectricTrapFactory>().AsSingle().FromFactory([](Resolver& r) {
+            return std::make_shared<Traps::ElectricTrapFactory>(r.GetContainer(),
+                                                                r.Resolve<Puzzles::ElectricTrapsConfig>(),
+                                                                r.Resolve<AntagonistBrain::Antagonist>());
+        });
+    }
 }
 
 void CharactersInstaller::BindInput() {
@@ -446,6 +500,9 @@ void CharactersInstaller::BindVisualization() {
         [scene](Resolver&) { return std::make_shared<OpenNotes>(SceneObjectsOf<UI::INote>(*scene)); });
     // Nothing is shown or played by these yet: the voice asks them whether a call or dialogue runs.
     Bind<UI::Messenger>().WithInterfaces<UI::IMessenger>().AsSingle();
+    engine::Ref<engine::Animator> vignette = _vignetteAnimator;
+    Bind<UI::VisualizationService>().WithInterfaces<UI::IVisualizationService>().AsSingle().FromFactory(
+        [vignette](Resolver&) { return std::make_shared<UI::VisualizationService>(vignette); });
     Bind<Presentation::RadioCall>().WithInterfaces<Presentation::IRadioCall>().AsSingle();
     Bind<Presentation::Dialogue>().WithInterfaces<Presentation::IDialogue>().AsSingle();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/content/SceneContext.h"
 #include "engine/scene/Ref.h"
@@ -15,6 +16,8 @@
 #include "game/player/CameraShake.h"
 #include "game/player/PlayerBindings.h"
 #include "game/player/TransformRotation.h"
+#include "game/player/gadgets/PetardsLauncher.h"
+#include "game/player/gadgets/SprayAnimator.h"
 #include "game/presentation/cutscenes/AbductionCutscene.h"
 #include "game/presentation/cutscenes/LookAtCutscene.h"
 #include "game/ui/gameover/Confirmation.h"
@@ -55,6 +58,9 @@ public:
     engine::Ref<MainGame::Interaction::InteractableSensor> _sensor;
     engine::Ref<MainGame::Character::TransformRotation> _cameraRotation;
     engine::Ref<MainGame::Character::CameraShake> _cameraShake;
+    engine::Ref<MainGame::Character::SprayAnimator> _sprayAnimator;
+    // The petard box in the player's view; unset for a player without petards.
+    engine::Ref<MainGame::Character::PetardsLauncher> _petardsLauncher;
     std::shared_ptr<const MainGame::Data::Characters::AntagonistEyesData> _antagonistEyesData;
     // The antagonist's object template; without one the location has no antagonist.
     std::shared_ptr<const engine::ObjectTemplate> _antagonistBindings;
@@ -69,6 +75,8 @@ public:
     engine::Ref<MainGame::UI::Confirmation> _confirmation;
     // The camera that a locking interaction switches off (one showing the player's own view); may be unset.
     engine::Ref<engine::GameObject> _viewCamera;
+    // The HUD's vignette, whose bool "Pulse" makes it pulse; may be unset.
+    engine::Ref<engine::Animator> _vignetteAnimator;
 
 private:
     void BindContinuousControl();

@@ -26,9 +26,11 @@
 #include "game/environment/EnvironmentContent.h"
 #include "game/game_state/GameStateContent.h"
 #include "game/game_state/data/DifficultyData.h"
+#include "game/game_state/data/ElectricTrapsConfig.h"
 #include "game/game_state/data/GraphicsData.h"
 #include "game/game_state/data/ItemsDataCollection.h"
 #include "game/game_state/data/PlayerDataInstaller.h"
+#include "game/game_state/data/PlayerWallsConfig.h"
 #include "game/game_state/data/ScenesDataInstaller.h"
 #include "game/game_state/data/SoundsDataInstaller.h"
 #include "game/game_state/save/InteractionsDataSet.h"
@@ -39,10 +41,13 @@
 #include "game/items/HandsContent.h"
 #include "game/items/ItemsContent.h"
 #include "game/items/collectables/CollectablesContent.h"
+#include "game/items/traps/TrapsConfig.h"
 #include "game/player/InputSettings.h"
 #include "game/player/MovementContent.h"
 #include "game/player/PickupPhrasesConfig.h"
 #include "game/player/PlayerContent.h"
+#include "game/player/gadgets/PetardsConfig.h"
+#include "game/player/gadgets/SleepingSprayConfig.h"
 #include "game/presentation/PresentationContent.h"
 #include "game/puzzles/PipesMiniGameConfig.h"
 #include "game/puzzles/PuzzlesContent.h"
@@ -73,6 +78,11 @@ void ProjectContextAsset::Describe(engine::Fields<ProjectContextAsset>& f) {
         .Field("_sceneStatsData", &ProjectContextAsset::_sceneStatsData)
         .Field("_pathTeleportConfig", &ProjectContextAsset::_pathTeleportConfig)
         .Field("_antagonistIndicatorsConfig", &ProjectContextAsset::_antagonistIndicatorsConfig)
+        .Field("_sleepingSprayConfig", &ProjectContextAsset::_sleepingSprayConfig)
+        .Field("_trapsConfig", &ProjectContextAsset::_trapsConfig)
+        .Field("_petardsConfig", &ProjectContextAsset::_petardsConfig)
+        .Field("_electricTrapsConfig", &ProjectContextAsset::_electricTrapsConfig)
+        .Field("_playerWallsConfig", &ProjectContextAsset::_playerWallsConfig)
         .Field("_difficultyData", &ProjectContextAsset::_difficultyData)
         .Field("_inputSettings", &ProjectContextAsset::_inputSettings)
         .Field("_scenesData", &ProjectContextAsset::_scenesData)
@@ -200,6 +210,15 @@ BootstrapData LoadBootstrapData() {
     data._antagonistIndicatorsConfig =
         LoadOrDefault(paths._antagonistIndicatorsConfig, "_antagonistIndicatorsConfig",
                       data._antagonistIndicatorsConfig, contextFile);
+    data._sleepingSprayConfig = LoadOrDefault(paths._sleepingSprayConfig, "_sleepingSprayConfig",
+                                              data._sleepingSprayConfig, contextFile);
+    data._trapsConfig = LoadOrDefault(paths._trapsConfig, "_trapsConfig", data._trapsConfig, contextFile);
+    data._petardsConfig =
+        LoadOrDefault(paths._petardsConfig, "_petardsConfig", data._petardsConfig, contextFile);
+    data._electricTrapsConfig = LoadOrDefault(paths._electricTrapsConfig, "_electricTrapsConfig",
+                                              data._electricTrapsConfig, contextFile);
+    data._playerWallsConfig =
+        LoadOrDefault(paths._playerWallsConfig, "_playerWallsConfig", data._playerWallsConfig, contextFile);
     data._difficultyData =
         LoadOrDefault(paths._difficultyData, "_difficultyData", data._difficultyData, contextFile);
     data._graphicsData = LoadOrDefault(paths._graphicsData, "_graphicsData", data._graphicsData, contextFile);

@@ -40,6 +40,11 @@ struct ProjectContextAsset {
     std::string _sceneStatsData = "Data/SceneStatsData";
     std::string _pathTeleportConfig = "Data/PathTeleportConfig";
     std::string _antagonistIndicatorsConfig = "Data/AntagonistIndicatorsConfig";
+    std::string _sleepingSprayConfig = "Data/SleepingSprayConfig";
+    std::string _trapsConfig = "Data/TrapsConfig";
+    std::string _petardsConfig = "Data/PetardsConfig";
+    std::string _electricTrapsConfig = "Data/ElectricTrapsConfig";
+    std::string _playerWallsConfig = "Data/PlayerWallsConfig";
     std::string _difficultyData = "DifficultyData";
     std::string _inputSettings = "Input/InputSettings";
     std::string _scenesData = "Data/ScenesDataInstaller";

@@ -2,9 +2,12 @@
 
 #include "engine/di/Lifecycle.h"
 #include "game/composition/SceneObjects.h"
+#include "game/game_state/SceneTransfer.h"
 #include "game/game_state/data/PlayerData.h"
 #include "game/items/Backpack.h"
 #include "game/items/CharacterInventory.h"
+#include "game/items/traps/TrapHandler.h"
+#include "game/items/traps/TrapsConfig.h"
 #include "game/player/CameraMotion.h"
 #include "game/player/CameraShake.h"
 #include "game/player/InputSystem.h"
@@ -13,6 +16,10 @@
 #include "game/player/PlayerBindings.h"
 #include "game/player/PlayerBody.h"
 #include "game/player/gadgets/DropPetard.h"
+#include "game/player/gadgets/PetardFactory.h"
+#include "game/player/gadgets/PetardsConfig.h"
+#include "game/player/gadgets/PetardsHandler.h"
+#include "game/player/gadgets/SleepingSprayHandler.h"
 
 namespace CompositeRoot {
 
@@ -21,10 +28,67 @@ using namespace MainGame::Character;
 using engine::Resolver;
 
 void PlayerInstaller::InstallBindings() {
+    BindTraps();
     BindPlayer();
 }
 
-// The traps the player carries come with the traps area; of the firecrackers, only their explosions so far.
+// The gadgets the backpack's charges drive.
+void PlayerInstaller::BindTraps() {
+    Bind<Traps::TrapHandler>().AsSingle().FromFactory([](Resolver& r) {
+        return std::make_shared<Traps::TrapHandler>(r.Resolve<Traps::TrapsFactory>(),
+                                                    r.TryResolve<Scenes::SceneTransfer>());
+    });
+    Bind<Traps::TrapsFactory>().AsSingle().FromFactory([](Resolver& r) {
+        return std::make_shared<Traps::TrapsFactory>(r.GetContainer(), r.TryResolve<Traps::TrapsConfig>());
+    });
+    BindPetards();
+    PlayerBindings* bindings = &_bindings;
+    SprayAnimator* animator = _sprayAnimator;
+    if (!animator || !bindings->SprayUpPoint() || !bindings->SprayDownPoint()) {
+        // A player without the can: the spray never runs.
+        Bind<SleepingSprayHandler>().WithInterfaces<engine::IDisposable>().AsSingle();
+        return;
+    }
+    Bind<SleepingSprayHandler>().WithInterfaces<engine::IDisposable>().AsSingle().FromFactory(
+        [bindings, animator](Resolver& r) {
+            auto config = r.Resolve<SleepingSprayConfig>();
+            if (!config) r.ThrowNull(typeid(SleepingSprayConfig));
+            auto motion = r.Resolve<CameraMotion>();
+            if (!motion) r.ThrowNull(typeid(CameraMotion));
+            return std::make_shared<SleepingSprayHandler>(std::move(config), std::move(motion), *animator,
+                                                          bindings->SprayParent(), *bindings->SprayUpPoint(),
+                                                          *bindings->SprayDownPoint());
+        });
+}
+
+// The explosions are bound on every player (the antagonist listens to them, and a scripted scene may set one
+// off); the box and the flying petards only with a petard box and its poses.
+void PlayerInstaller::BindPetards() {
+    PlayerBindings* bindings = &_bindings;
+    PetardsLauncher* launcher = _petardsLauncher;
+    const bool withBox = launcher && bindings->PetardsUpPoint() && bindings->PetardsDownPoint();
+    Bind<DropPetard>().WithInterfaces<engine::IDisposable>().AsSingle().FromFactory([withBox](Resolver& r) {
+        auto motion = withBox ? r.TryResolve<CameraMotion>() : nullptr;
+        if (!motion) return std::make_shared<DropPetard>();
+        auto config = r.Resolve<PetardsConfig>();
+        if (!config) r.ThrowNull(typeid(PetardsConfig));
+        return std::make_shared<DropPetard>(std::move(config), r.Resolve<PetardFactory>(), *motion);
+    });
+    if (!withBox) return;
+    Bind<PetardFactory>().AsSingle().FromFactory([bindings](Resolver& r) {
+        auto config = r.Resolve<PetardsConfig>();
+        if (!config) r.ThrowNull(typeid(PetardsConfig));
+        return std::make_shared<PetardFactory>(std::move(config), bindings->ItemPoint());
+    });
+    Bind<PetardsHandler>().WithInterfaces<engine::IDisposable>().AsSingle().FromFactory(
+        [bindings, launcher](Resolver& r) {
+            auto config = r.Resolve<PetardsConfig>();
+            if (!config) r.ThrowNull(typeid(PetardsConfig));
+            return std::make_shared<PetardsHandler>(
+                std::move(config), r.Resolve<DropPetard>(), r.TryResolve<CameraMotion>(), *launcher,
+                bindings->PetardsParent(), *bindings->PetardsUpPoint(), *bindings->PetardsDownPoint());
+        });
+}
 
 void PlayerInstaller::BindPlayer() {
     Bind<PlayerBody>().AsSingle().FromInstance(Given(_bindings.Body()));
@@ -35,8 +99,12 @@ void PlayerInstaller::BindPlayer() {
                                                                bindings->ItemPoint(), bindings->CameraPoint(),
                                                                r.Resolve<Data::Characters::PlayerData>());
         });
-    Bind<Items::Backpack>().AsSingle().FromFactory(
-        [](Resolver& r) { return std::make_shared<Items::Backpack>(r.Resolve<Items::BackpackModel>()); });
+    Bind<Items::Backpack>().AsSingle().FromFactory([bindings](Resolver& r) {
+        return std::make_shared<Items::Backpack>(
+            r.Resolve<Items::BackpackModel>(), r.Resolve<Traps::TrapHandler>(),
+            r.Resolve<SleepingSprayHandler>(), r.TryResolve<PetardsHandler>(), bindings->ItemPoint(),
+            bindings->CameraPoint());
+    });
     Bind<Player>()
         .WithInterfaces<engine::IInitializable, engine::IDisposable, Interaction::IDoorsOpening>()
         .AsSingle()
@@ -53,7 +121,6 @@ void PlayerInstaller::BindPlayer() {
             return Holding(std::move(player), input, inventory, motion, shake, sound, phrases);
         });
     Bind<IPlayerSound>().To<SilentPlayer>().AsSingle();
-    Bind<DropPetard>().AsSingle();
 }
 
 }  // namespace CompositeRoot

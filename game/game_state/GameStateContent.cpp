@@ -17,6 +17,7 @@
 #include "game/game_state/data/ItemsFilter.h"
 #include "game/game_state/data/PhraseData.h"
 #include "game/game_state/data/PlayerDataInstaller.h"
+#include "game/game_state/data/PlayerWallsConfig.h"
 #include "game/game_state/data/Randomizer.h"
 #include "game/game_state/data/ScenesDataInstaller.h"
 #include "game/game_state/data/StreamersCollection.h"
@@ -53,6 +54,7 @@ void RegisterDifficultyContent() {
     Content::RegisterAsset<Data::DifficultyData>("DifficultyData");
     Content::RegisterAsset<Data::DifficultySettings>("DifficultySettings");
     Content::RegisterAsset<Puzzles::ElectricTrapsConfig>("ElectricTrapsConfig");
+    Content::RegisterAsset<Puzzles::PlayerWallsConfig>("PlayerWallsConfig");
     Content::RegisterAsset<Data::FinalSettings>("FinalSettings");
 }
 

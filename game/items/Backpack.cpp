@@ -2,42 +2,59 @@
 
 #include <utility>
 
+#include "engine/core/Exception.h"
+#include "engine/core/Format.h"
 #include "engine/core/NotNull.h"
+#include "game/items/traps/TrapHandler.h"
+#include "game/player/gadgets/PetardsHandler.h"
+#include "game/player/gadgets/SleepingSprayHandler.h"
 
 namespace MainGame::Items {
 
-namespace {
-constexpr BackpackItemType kKinds[] = {BackpackItemType::StickyTrap, BackpackItemType::SleepingSpray,
-                                       BackpackItemType::PetardBox};
+Backpack::Backpack(std::shared_ptr<BackpackModel> backpackModel,
+                   std::shared_ptr<Traps::TrapHandler> trapHandler,
+                   std::shared_ptr<Character::SleepingSprayHandler> sprayHandler,
+                   std::shared_ptr<Character::PetardsHandler> petardsHandler, engine::Transform* itemPoint,
+                   engine::Transform* cameraPoint)
+    : _backpackModel(engine::NotNull(std::move(backpackModel), "backpackModel")),
+      _itemPoint(itemPoint),
+      _cameraPoint(cameraPoint) {
+    _activators.emplace_back(
+        BackpackItemType::StickyTrap,
+        std::make_unique<StickyTrapActivator>(_backpackModel, std::move(trapHandler), itemPoint));
+    _activators.emplace_back(
+        BackpackItemType::SleepingSpray,
+        std::make_unique<SleepingSprayActivator>(_backpackModel, sprayHandler, petardsHandler));
+    _activators.emplace_back(BackpackItemType::PetardBox, std::make_unique<PetardsActivator>(
+                                                              _backpackModel, petardsHandler, sprayHandler));
 }
 
-Backpack::Backpack(std::shared_ptr<BackpackModel> backpackModel)
-    : _backpackModel(engine::NotNull(std::move(backpackModel), "backpackModel")) {}
+IBackpackItemActivator& Backpack::Activator(BackpackItemType type) const {
+    for (const auto& [kind, activator] : _activators)
+        if (kind == type) return *activator;
+    throw engine::KeyNotFoundException(engine::Format("Item with type {0} was not found", type));
+}
 
-bool Backpack::CanUseItem(BackpackItemType) const {
-    return false;
+bool Backpack::CanUseItem(BackpackItemType type) const {
+    return Activator(type).CanUse();
 }
 
 void Backpack::UseItem(BackpackItemType type) {
-    // A use that changed nothing is still reported, as a refused use of an activator is.
-    OnItemsCountChanged.Invoke(type, CountOf(type));
+    IBackpackItemActivator& activator = Activator(type);
+    activator.Use();
+    OnItemsCountChanged.Invoke(type, activator.Count());
 }
 
 void Backpack::AddItem(const IBackpackPlacing& item) {
     const BackpackItemType type = item.BackpackItemType();
     _backpackModel->AddItems(type, item.Count());
-    OnItemsCountChanged.Invoke(type, CountOf(type));
+    OnItemsCountChanged.Invoke(type, Activator(type).Count());
 }
 
 std::map<BackpackItemType, int> Backpack::GetItemsCount() const {
     std::map<BackpackItemType, int> counts;
-    for (BackpackItemType type : kKinds) counts.emplace(type, CountOf(type));
+    for (const auto& [kind, activator] : _activators) counts.emplace(kind, activator->Count());
     return counts;
-}
-
-int Backpack::CountOf(BackpackItemType type) const {
-    const auto counter = _backpackModel->Find(type);
-    return counter ? counter->Count : 0;
 }
 
 }  // namespace MainGame::Items

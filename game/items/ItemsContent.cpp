@@ -9,6 +9,8 @@
 #include "game/items/PositionDataSetter.h"
 #include "game/items/PresetSetter.h"
 #include "game/items/StoragePoint.h"
+#include "game/items/traps/StickyTrapBehaviour.h"
+#include "game/items/traps/TrapsConfig.h"
 
 namespace MainGame::Items {
 
@@ -21,6 +23,8 @@ void RegisterItemsContent() {
     Content::RegisterComponent<StoragePoint>("StoragePoint");
     Content::RegisterComponent<BasketSection>("BasketSection");
     Content::RegisterComponent<BikeBasket>("BikeBasket");
+    Content::RegisterComponent<Traps::StickyTrapBehaviour>("StickyTrapBehaviour");
+    Content::RegisterAsset<Traps::TrapsConfig>("TrapsConfig");
     // Editor tools: placed in scenes, never run in play.
     Content::RegisterComponent<Data::Items::ItemsCollector>("ItemsCollector");
     Content::RegisterComponent<Data::Items::ItemsDataCollector>("ItemsDataCollector");

@@ -21,7 +21,13 @@ public:
             .Ref("BackpackPoint", &PlayerBindings::_backpackPoint)
             .Ref("Head", &PlayerBindings::_head)
             .Ref("SurfaceRayPoint", &PlayerBindings::_surfaceRayPoint)
-            .Ref("CameraBounce", &PlayerBindings::_cameraBounce);
+            .Ref("CameraBounce", &PlayerBindings::_cameraBounce)
+            .Ref("PetardsParent", &PlayerBindings::_petardsParent)
+            .Ref("PetardsUpPoint", &PlayerBindings::_petardsUpPoint)
+            .Ref("PetardsDownPoint", &PlayerBindings::_petardsDownPoint)
+            .Ref("SprayParent", &PlayerBindings::_sprayParent)
+            .Ref("SprayUpPoint", &PlayerBindings::_sprayUpPoint)
+            .Ref("SprayDownPoint", &PlayerBindings::_sprayDownPoint);
     }
 
     [[nodiscard]] PlayerBody* Body() const { return _body.Get(); }
@@ -32,6 +38,14 @@ public:
     [[nodiscard]] engine::Transform* BackpackPoint() const { return _backpackPoint.Get(); }
     [[nodiscard]] engine::Transform* Head() const { return _head.Get(); }
     [[nodiscard]] engine::Transform* SurfaceRayPoint() const { return _surfaceRayPoint.Get(); }
+    // Where the petard box is held, and its raised and lowered poses there.
+    [[nodiscard]] engine::Transform* PetardsParent() const { return _petardsParent.Get(); }
+    [[nodiscard]] engine::Transform* PetardsUpPoint() const { return _petardsUpPoint.Get(); }
+    [[nodiscard]] engine::Transform* PetardsDownPoint() const { return _petardsDownPoint.Get(); }
+    // Where the spray can is held, and its raised and lowered poses there.
+    [[nodiscard]] engine::Transform* SprayParent() const { return _sprayParent.Get(); }
+    [[nodiscard]] engine::Transform* SprayUpPoint() const { return _sprayUpPoint.Get(); }
+    [[nodiscard]] engine::Transform* SprayDownPoint() const { return _sprayDownPoint.Get(); }
     // A component that is an ICameraBounce, or null.
     [[nodiscard]] ICameraBounce* CameraBounce() const {
         return dynamic_cast<ICameraBounce*>(_cameraBounce.Get());
@@ -53,6 +67,12 @@ private:
     engine::Ref<engine::Transform> _head;
     engine::Ref<engine::Transform> _surfaceRayPoint;
     engine::Ref<engine::Behaviour> _cameraBounce;
+    engine::Ref<engine::Transform> _petardsParent;
+    engine::Ref<engine::Transform> _petardsUpPoint;
+    engine::Ref<engine::Transform> _petardsDownPoint;
+    engine::Ref<engine::Transform> _sprayParent;
+    engine::Ref<engine::Transform> _sprayUpPoint;
+    engine::Ref<engine::Transform> _sprayDownPoint;
 };
 
 }  // namespace MainGame::Character

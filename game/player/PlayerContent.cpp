@@ -5,6 +5,10 @@
 #include "game/player/InputSettings.h"
 #include "game/player/PickupPhrasesConfig.h"
 #include "game/player/TransformRotation.h"
+#include "game/player/gadgets/PetardsConfig.h"
+#include "game/player/gadgets/PetardsLauncher.h"
+#include "game/player/gadgets/SleepingSprayConfig.h"
+#include "game/player/gadgets/SprayAnimator.h"
 
 namespace MainGame::Character {
 
@@ -14,6 +18,10 @@ void RegisterPlayerContent() {
     Content::RegisterAsset<Input::InputSettings>("InputSettings");
     Content::RegisterComponent<TransformRotation>("TransformRotation");
     Content::RegisterComponent<CameraShake>("CameraShake");
+    Content::RegisterComponent<PetardsLauncher>("PetardsLauncher");
+    Content::RegisterAsset<PetardsConfig>("PetardsConfig");
+    Content::RegisterComponent<SprayAnimator>("SprayAnimator");
+    Content::RegisterAsset<SleepingSprayConfig>("SleepingSprayConfig");
 }
 
 void RegisterPickupPhrasesContent() {

@@ -6,6 +6,7 @@
 #include "game/presentation/PhraseNotification.h"
 #include "game/presentation/animation/CameraAnimationContent.h"
 #include "game/presentation/cutscenes/CutscenesContent.h"
+#include "game/presentation/shelters/HidingPlaces.h"
 
 namespace MainGame::Presentation {
 
@@ -17,6 +18,9 @@ void RegisterPresentationContent() {
     Content::RegisterValue<Events::StopNotification, Events::IEvent>("StopNotification");
     Cutscenes::RegisterCutscenesContent();
     Animations::RegisterCameraAnimationContent();
+    // Their Construct needs the camera motion, the player's bindings and the antagonist's parts.
+    Content::RegisterComponent<Interaction::BarrelShelter>("BarrelShelter");
+    Content::RegisterComponent<Interaction::LockerShelter>("LockerShelter");
 }
 
 }  // namespace MainGame::Presentation

@@ -115,6 +115,70 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     return a.dynamic || b.dynamic;
 }
 
+namespace {
+
+// The first solid thing in the way of a swept body: not the body itself, nothing without contact response
+// (triggers), nothing the layer matrix keeps it from touching, and nothing it is moving away from.
+struct SolidSweep final : btCollisionWorld::ClosestConvexResultCallback {
+    SolidSweep(btCollisionObject* self, btOverlapFilterCallback* pairs, const btVector3& from,
+               const btVector3& to)
+        : ClosestConvexResultCallback(from, to), self(self), pairs(pairs) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (other == self || !other->hasContactResponse()) return false;
+        if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+        return !pairs || pairs->needBroadphaseCollision(self->getBroadphaseHandle(), proxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) return 1;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+    btCollisionObject* self;
+    btOverlapFilterCallback* pairs;
+};
+
+}  // namespace
+
+void SweptDynamicsWorld::integrateTransforms(btScalar timeStep) {
+    struct Start {
+        btRigidBody* body;
+        btVector3 origin;
+    };
+    std::vector<Start> swept;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject() || !body->isActive() ||
+            body->getCcdSquareMotionThreshold() <= 0 || body->getCollisionShape()->isConvex() ||
+            !body->getBroadphaseHandle())
+            continue;
+        swept.push_back({body, body->getWorldTransform().getOrigin()});
+    }
+    btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+    for (const Start& start : swept) {
+        btTransform end = start.body->getWorldTransform();
+        if ((end.getOrigin() - start.origin).length2() <= start.body->getCcdSquareMotionThreshold()) continue;
+        btSphereShape sphere(start.body->getCcdSweptSphereRadius());
+        const btTransform from(btQuaternion::getIdentity(), start.origin);
+        const btTransform to(btQuaternion::getIdentity(), end.getOrigin());
+        SolidSweep callback(start.body, getPairCache()->getOverlapFilterCallback(), start.origin,
+                            end.getOrigin());
+        callback.m_collisionFilterGroup = start.body->getBroadphaseHandle()->m_collisionFilterGroup;
+        callback.m_collisionFilterMask = start.body->getBroadphaseHandle()->m_collisionFilterMask;
+        convexSweepTest(&sphere, from, to, callback);
+        if (!callback.hasHit()) continue;
+        end.setOrigin(start.origin.lerp(end.getOrigin(), callback.m_closestHitFraction));
+        start.body->setWorldTransform(end);
+        start.body->setInterpolationWorldTransform(end);
+        start.body->setHitFraction(callback.m_closestHitFraction);
+    }
+}
+
 // --- Lifetime ---------------------------------------------------------------------------------------------
 
 WorldImpl::WorldImpl(Application& app)

@@ -170,6 +170,18 @@ public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// Bullet sweeps a fast body against thin geometry only when the body's own shape is convex; ours are
+// compounds of their colliders, so the world sweeps the continuous ones itself after each integration:
+// a sphere of the body's swept radius from where it was to where the step took it, stopping the body at
+// the first solid object on the way that it may touch. The contact there is then solved as any other.
+class SweptDynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void integrateTransforms(btScalar timeStep) override;
+};
+
 class WorldImpl {
 public:
     explicit WorldImpl(Application& app);
@@ -286,7 +298,7 @@ private:
     btCollisionDispatcher _dispatcher;
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
-    btDiscreteDynamicsWorld _world;
+    SweptDynamicsWorld _world;
     PairFilter _pairFilter;
 
     std::vector<std::unique_ptr<ColliderProxy>> _colliders;

@@ -15,10 +15,13 @@
 #include "engine/scene/Transform.h"
 #include "game/antagonist/animation/AgentAnimator.h"
 #include "game/antagonist/body/AntagonistBody.h"
+#include "game/antagonist/links/ClimbingLink.h"
 #include "game/antagonist/links/DefaultLink.h"
+#include "game/antagonist/links/HookPoint.h"
 #include "game/antagonist/links/JumpingOffLink.h"
 #include "game/antagonist/links/TeleportLink.h"
 #include "game/antagonist/navigation/AgentMovement.h"
+#include "game/core/ExtensionUtilities.h"
 
 namespace MainGame::AntagonistBrain::Links {
 
@@ -56,7 +59,16 @@ void AgentLinking::Describe(engine::Fields<AgentLinking>& f) {
     f.Ref("_animator", &AgentLinking::_animator)
         .Ref("_movement", &AgentLinking::_movement)
         .Ref("_agent", &AgentLinking::_agent)
-        .Ref("_antagonistBody", &AgentLinking::_antagonistBody);
+        .Ref("_antagonistBody", &AgentLinking::_antagonistBody)
+        .Ref("_climbingIK", &AgentLinking::_climbingIK)
+        .Field("_startSettings", &AgentLinking::_startSettings)
+        .Field("_endSettings", &AgentLinking::_endSettings);
+}
+
+void AgentLinking::TransitionDuration::Describe(engine::Fields<TransitionDuration>& f) {
+    f.Field("HandsDuration", &TransitionDuration::HandsDuration)
+        .Field("FootsDuration", &TransitionDuration::FootsDuration)
+        .Field("TransformDuration", &TransitionDuration::TransformDuration);
 }
 
 AgentLinking::AgentLinking(const AgentLinking& other)
@@ -64,7 +76,10 @@ AgentLinking::AgentLinking(const AgentLinking& other)
       _animator(other._animator),
       _movement(other._movement),
       _agent(other._agent),
-      _antagonistBody(other._antagonistBody) {}
+      _antagonistBody(other._antagonistBody),
+      _climbingIK(other._climbingIK),
+      _startSettings(other._startSettings),
+      _endSettings(other._endSettings) {}
 
 AgentLinking::~AgentLinking() = default;
 
@@ -77,6 +92,7 @@ void AgentLinking::OnCloned(const engine::CloneMap& map) {
     map.Remap(_movement);
     map.Remap(_agent);
     map.Remap(_antagonistBody);
+    map.Remap(_climbingIK);
 }
 
 void AgentLinking::Awake() {
@@ -84,6 +100,7 @@ void AgentLinking::Awake() {
     if (!_movement) _movement = GetComponent<Movement::AgentMovement>();
     if (!_agent) _agent = GetComponent<engine::NavAgent>();
     if (!_antagonistBody) _antagonistBody = GetComponent<AntagonistBody>();
+    if (!_climbingIK) _climbingIK = GetComponentInChildren<AgentClimbingIK>();
 }
 
 void AgentLinking::OnEnable() {
@@ -110,6 +127,12 @@ AgentAnimator& AgentLinking::Animator() const {
     return engine::Required(_animator, "AgentLinking", "_animator");
 }
 
+AgentClimbingIK& AgentLinking::ClimbingIK() {
+    // Looked up again when missing: the IK may come after the linking wakes.
+    if (!_climbingIK) _climbingIK = GetComponentInChildren<AgentClimbingIK>();
+    return engine::Required(_climbingIK, "AgentLinking", "_climbingIK");
+}
+
 void AgentLinking::StartClimbing(INavigationLink& link) {
     engine::Log::Info("Start linking");
     _lastLink = engine::Ref<INavigationLink>(&link);
@@ -121,11 +144,20 @@ void AgentLinking::StartClimbing(INavigationLink& link) {
         move->StartMove(std::make_shared<DefaultMove>(Body(), Agent())).Forget();
     } else if (auto* teleport = dynamic_cast<TeleportLink*>(&link)) {
         teleport->StartTeleport(Body()).Forget();
-    } else if (link.Type() == Links::LinkType::Climbing) {
-        // The climbing traversal (holds, inverse kinematics) goes here. Until it exists the agent crosses
-        // the link by itself, and the brain's break at its end places the antagonist at the end point.
+    } else if (auto* climbing = dynamic_cast<ClimbingLink*>(&link)) {
+        // A broken link starts nothing: the agent crosses it by itself, and the brain's break at its end
+        // places the antagonist at the end point.
+        if (!climbing->ContentError().empty()) {
+            engine::Log::Error(climbing->ContentError());
+            return;
+        }
+        climbing
+            ->StartClimbing(std::make_shared<Climbing>(Agent(), ClimbingIK(), Animator(), Body(),
+                                                       _startSettings, _endSettings))
+            .Forget();
+    } else {
         const auto* object = dynamic_cast<const engine::Component*>(&link);
-        engine::Log::Warning(engine::Format("Climbing is not supported yet, {0} is crossed by the agent",
+        engine::Log::Warning(engine::Format("No traversal for the link {0}, it is crossed by the agent",
                                             object ? object->gameObject().name() : std::string()));
     }
 }
@@ -282,6 +314,146 @@ void AgentLinking::DefaultMove::Break() {
 
 void AgentLinking::DefaultMove::Dispose() {
     if (_disposed) throw engine::InvalidOperationException("Link is already disposed");
+    _disposed = true;
+}
+
+// ---- Climbing, hold by hold.
+
+AgentLinking::Climbing::Climbing(engine::NavAgent& agent, AgentClimbingIK& agentIK, AgentAnimator& animator,
+                                 AntagonistBody& antagonistBody, TransitionDuration startSettings,
+                                 TransitionDuration endSettings)
+    : _currentAgent(agent),
+      _currentAgentIK(agentIK),
+      _animator(animator),
+      _antagonistBody(antagonistBody),
+      _startSettings(startSettings),
+      _endSettings(endSettings) {
+    agentIK.Enabled = true;
+    SwitchAgentOff(agent);
+}
+
+engine::Task<> AgentLinking::Climbing::UpdatePosition(ClimbingData data, engine::CancellationToken token,
+                                                      std::function<float()> speedGetter) {
+    if (_disposed) throw engine::InvalidOperationException("Climbing is disposed");
+    if (token.IsCancellationRequested()) co_return;
+    const auto hook = [&data](std::size_t index) -> const HookPoint& {
+        return engine::Required(data.Hooks[index], "ClimbingLink", "_hooks");
+    };
+
+    _currentAgent->transform().SetParent(&engine::Required(data.Ladder, "ClimbingLink", "_ladder"), true);
+    _currentAgentIK->UpdateStates(hook(1), hook(0));
+    float time = 0;
+    int lastSegment = -1;
+
+    {
+        const engine::Transform& start = engine::Required(data.StartPoint, "ClimbingLink", "_startPoint");
+        auto toStart = MoveTo(start.position(), start.rotation(), data.TransitionToStart, token);
+        co_await toStart;
+    }
+    if (token.IsCancellationRequested() || !_currentAgentIK || !_animator) co_return;
+    SetWeight(_startSettings.FootsDuration, _startSettings.HandsDuration, 1);
+    {
+        const engine::Transform& hip = hook(0).HipPoint();
+        MoveTo(hip.position(), hip.rotation(), _startSettings.TransformDuration, token).Forget();
+    }
+    if (token.IsCancellationRequested()) co_return;
+    _animator->ApplyRootMotion(true);
+    _animator->Climb();
+    const int handsMilliseconds = static_cast<int>(_startSettings.HandsDuration * 1000);
+    if (!co_await Completed(engine::DelayMs(handsMilliseconds, token))) co_return;
+
+    while (time < 1 && !token.IsCancellationRequested()) {
+        if (!_currentAgentIK) co_return;
+        int index = 0;
+        float segmentTime = 0;
+        Extensions::ExtensionUtilities::GetIndexAndTime(data.Segments, time, index, segmentTime);
+        const int k = time == 0 ? 0 : index + 1;
+        if (k != lastSegment) {
+            lastSegment = k;
+            if (k == 0) {
+                _currentAgentIK->UpdateStates(hook(0), hook(0));
+            } else {
+                _currentAgentIK->UpdateStates(hook(k), hook(k - 1));
+            }
+        }
+        _currentAgentIK->UpdateIK(segmentTime);
+        _currentAgentIK->UpdateTransform(data.Curve.Evaluate(segmentTime));
+        time += engine::Time::deltaTime() * speedGetter();
+        if (!co_await Completed(engine::WaitForEndOfFrame(token))) co_return;
+    }
+    if (token.IsCancellationRequested()) co_return;
+    const engine::Transform& end = engine::Required(data.EndPoint, "ClimbingLink", "_endPoint");
+    auto complete = Complete(end.position(), end.rotation(), token);
+    co_await complete;
+}
+
+engine::Task<> AgentLinking::Climbing::MoveTo(engine::Vector3 position, engine::Quaternion rotation,
+                                              float duration, engine::CancellationToken token) {
+    if (token.IsCancellationRequested() || !_antagonistBody) co_return;
+    std::vector<engine::Task<>> parts;
+    parts.push_back(_antagonistBody->ChangePositionTo(position, duration, token));
+    parts.push_back(_antagonistBody->ChangeRotationTo(rotation, duration, token));
+    co_await engine::WhenAll(std::move(parts));
+}
+
+engine::Task<> AgentLinking::Climbing::Complete(engine::Vector3 endPosition, engine::Quaternion rotation,
+                                                engine::CancellationToken token) {
+    if (token.IsCancellationRequested() || !_animator || !_currentAgent) co_return;
+    _animator->SetUpdateMode(engine::AnimatorUpdateMode::AnimatePhysics);
+    _currentAgent->transform().SetParent(nullptr, true);
+    SetWeight(_endSettings.FootsDuration, _endSettings.HandsDuration, 0);
+
+    if (!co_await Completed(_animator->CompleteClimbing(token))) co_return;
+    if (token.IsCancellationRequested() || !_animator || !_currentAgent || !_antagonistBody) co_return;
+    _animator->ApplyRootMotion(false);
+    _animator->SetUpdateMode(engine::AnimatorUpdateMode::Normal);
+    _animator->Move();
+    {
+        std::vector<engine::Task<>> parts;
+        parts.push_back(_antagonistBody->ChangePositionBySpeed(endPosition, _currentAgent->speed(), token));
+        parts.push_back(_antagonistBody->ChangeRotationTo(rotation, 0.35f, token));
+        co_await engine::WhenAll(std::move(parts));
+    }
+    if (token.IsCancellationRequested() || !_currentAgent) co_return;
+    if (_currentAgentIK) _currentAgentIK->Enabled = false;
+    _currentAgent->SetUpdateRotation(true);
+    HandBack(*_currentAgent, engine::Vector::Normalized(_currentAgent->transform().forward()));
+}
+
+void AgentLinking::Climbing::SetWeight(float foots, float hands, float target) {
+    AgentClimbingIK* ik = _currentAgentIK.Get();
+    if (!ik) return;
+    using engine::AvatarIKGoal;
+    using engine::AvatarIKHint;
+    ik->SetWeight(AvatarIKGoal::LeftFoot, target, foots);
+    ik->SetHintWeight(AvatarIKHint::LeftKnee, target, foots);
+    ik->SetWeight(AvatarIKGoal::RightFoot, target, foots);
+    ik->SetHintWeight(AvatarIKHint::RightKnee, target, foots);
+    ik->SetWeight(AvatarIKGoal::LeftHand, target, hands);
+    ik->SetHintWeight(AvatarIKHint::LeftElbow, target, hands);
+    ik->SetWeight(AvatarIKGoal::RightHand, target, hands);
+    ik->SetHintWeight(AvatarIKHint::RightElbow, target, hands);
+}
+
+void AgentLinking::Climbing::Break() {
+    if (_disposed) return;
+    SetWeight(0, 0, 0);
+    if (AgentAnimator* animator = _animator.Get()) {
+        animator->ApplyRootMotion(false);
+        animator->SetUpdateMode(engine::AnimatorUpdateMode::Normal);
+    }
+    if (engine::NavAgent* agent = _currentAgent.Get()) agent->transform().SetParent(nullptr, true);
+    if (AgentClimbingIK* ik = _currentAgentIK.Get()) ik->Enabled = false;
+    if (engine::NavAgent* agent = _currentAgent.Get()) {
+        agent->SetEnabled(true);
+        agent->SetUpdateRotation(true);
+        agent->SetUpdatePosition(true);
+        agent->CompleteOffMeshLink();
+    }
+}
+
+void AgentLinking::Climbing::Dispose() {
+    if (_disposed) throw engine::InvalidOperationException("Climbing is already disposed");
     _disposed = true;
 }
 

@@ -12,16 +12,20 @@
 //      must already find them: the brain's break warps to _lastLink's end);
 //   3. by the link's class: JumpingOffLink (JumpingOff traversal), DefaultLink (DefaultMove traversal),
 //      TeleportLink (placed at its end one frame later, so that every listener of the link-start event,
-//      whatever their order, has run before the crossing ends). Climbing links come with the climbing
-//      traversal; until then a climbing link, like any other link component, starts nothing and the agent
-//      crosses it by the engine's own means (its autoTraverseOffMeshLink), a warning in the log.
+//      whatever their order, has run before the crossing ends), ClimbingLink (Climbing traversal, hold by
+//      hold). A climbing link whose content is broken (see ClimbingLink.h), like any other link component,
+//      starts nothing: the agent crosses it by the engine's own means (its autoTraverseOffMeshLink), an
+//      error in the log.
 //
 // Content: {"type": "AgentLinking", "_animator": "Antagonist:AgentAnimator",
 //           "_movement": "Antagonist:AgentMovement", "_agent": "Antagonist:NavAgent",
-//           "_antagonistBody": "Antagonist:AntagonistBody"}
-// A field left out is the component of that type on the same object, if any. A crossing that needs one
-// that is missing throws InvalidOperationException naming the field.
+//           "_antagonistBody": "Antagonist:AntagonistBody", "_climbingIK": "Antagonist:AgentClimbingIK",
+//           "_startSettings": {"HandsDuration": 0.3, "FootsDuration": 0.3, "TransformDuration": 0.3},
+//           "_endSettings": {"HandsDuration": 0.3, "FootsDuration": 0.3, "TransformDuration": 0.3}}
+// A field left out is the component of that type on the same object (the climbing IK: on it or below it),
+// if any. A crossing that needs one that is missing throws InvalidOperationException naming the field.
 
+#include <functional>
 #include <memory>
 
 #include "engine/async/Cancellation.h"
@@ -34,6 +38,8 @@
 #include "engine/scene/Ref.h"
 #include "game/antagonist/animation/AgentAnimator.h"
 #include "game/antagonist/body/AntagonistBody.h"
+#include "game/antagonist/links/AgentClimbingIK.h"
+#include "game/antagonist/links/ClimbingData.h"
 #include "game/antagonist/links/IAgentLinking.h"
 #include "game/antagonist/links/INavigationLink.h"
 #include "game/antagonist/navigation/AgentMovement.h"
@@ -58,6 +64,18 @@ public:
 
     class JumpingOff;
     class DefaultMove;
+    class Climbing;
+
+    // How long the limbs and the body take to reach the holds at a climb's start (and to leave them at its
+    // end): feet and knees fade over FootsDuration, hands and elbows over HandsDuration, the body moves onto
+    // the first hook over TransformDuration (start only), and the climb waits HandsDuration before it moves.
+    struct TransitionDuration {
+        float HandsDuration = 0.3f;
+        float FootsDuration = 0.3f;
+        float TransformDuration = 0.3f;
+
+        static void Describe(engine::Fields<TransitionDuration>& f);
+    };
 
     // The type of the current or last link; None before the first crossing. Kept after a crossing ends and
     // after a break.
@@ -81,11 +99,15 @@ private:
     [[nodiscard]] AntagonistBody& Body() const;
     [[nodiscard]] engine::NavAgent& Agent() const;
     [[nodiscard]] AgentAnimator& Animator() const;
+    [[nodiscard]] AgentClimbingIK& ClimbingIK();
 
     engine::Ref<AgentAnimator> _animator;
     engine::Ref<Movement::AgentMovement> _movement;
     engine::Ref<engine::NavAgent> _agent;
     engine::Ref<AntagonistBody> _antagonistBody;
+    engine::Ref<AgentClimbingIK> _climbingIK;
+    TransitionDuration _startSettings;
+    TransitionDuration _endSettings;
     engine::Ref<INavigationLink> _lastLink;
     Links::LinkType _linkType = Links::LinkType::None;
     engine::Subscription _subscription;
@@ -151,6 +173,44 @@ private:
 
     engine::Ref<AntagonistBody> _antagonist;
     engine::Ref<engine::NavAgent> _currentAgent;
+    bool _disposed = false;
+};
+
+// One climb along a ClimbingLink. Made by the dispatch: it switches the climbing IK on and the agent off.
+// Disposed by the link when the climb returns without error. After disposal Break does nothing,
+// UpdatePosition throws "Climbing is disposed" and a second Dispose "Climbing is already disposed".
+class AgentLinking::Climbing {
+public:
+    Climbing(engine::NavAgent& agent, AgentClimbingIK& agentIK, AgentAnimator& animator,
+             AntagonistBody& antagonistBody, TransitionDuration startSettings,
+             TransitionDuration endSettings);
+
+    // The whole climb: on the ladder (parented, world pose kept), to the start point, the limbs onto the
+    // holds, hold by hold at `speedGetter()` of the chain per second (each segment its hook's share), the
+    // climb-over, the limbs off and on to the end point, the agent handed back. A cancelled token ends it
+    // at its next step, without the hand-back; the link's Break restores the agent.
+    engine::Task<> UpdatePosition(ClimbingData data, engine::CancellationToken token,
+                                  std::function<float()> speedGetter);
+    // A straight move and a turn, together, over `duration`; nothing with a cancelled token.
+    engine::Task<> MoveTo(engine::Vector3 position, engine::Quaternion rotation, float duration,
+                          engine::CancellationToken token);
+    engine::Task<> Complete(engine::Vector3 endPosition, engine::Quaternion rotation,
+                            engine::CancellationToken token);
+    // Fades feet and knees over `foots` seconds and hands and elbows over `hands` to `target`.
+    void SetWeight(float foots, float hands, float target);
+    // Unless disposed: the weights to 0 at once, root motion off, update mode normal, off the ladder, the
+    // IK off, the agent on with its rotation and position updating and its link completed.
+    void Break();
+    void Dispose();
+    [[nodiscard]] bool Disposed() const { return _disposed; }
+
+private:
+    engine::Ref<engine::NavAgent> _currentAgent;
+    engine::Ref<AgentClimbingIK> _currentAgentIK;
+    engine::Ref<AgentAnimator> _animator;
+    engine::Ref<AntagonistBody> _antagonistBody;
+    TransitionDuration _startSettings;
+    TransitionDuration _endSettings;
     bool _disposed = false;
 };
 

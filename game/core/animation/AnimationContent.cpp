@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "game/core/animation/AnimationHub.h"
+#include "game/core/animation/AnimatorExtension.h"
 #include "game/core/animation/TimelineExtensions.h"
 #include "game/core/animation/WaitCancelAnimation.h"
 
@@ -11,6 +12,7 @@ void RegisterAnimationContent() {
     using engine::Content;
     Content::RegisterComponent<AnimationHub>("AnimationHub");
     Content::RegisterComponent<WaitCancelAnimation>("WaitCancelAnimation");
+    Content::RegisterComponent<AnimatorExtension>("AnimatorExtension");
     RegisterTimelineExtensionsContent();
 }
 

@@ -29,18 +29,23 @@
 #include "game/game_state/VisualSettings.h"
 #include "game/game_state/data/AntagonistEyesData.h"
 #include "game/game_state/data/CameraSettings.h"
+#include "game/game_state/data/ElectricTrapsConfig.h"
 #include "game/game_state/data/FinalSettings.h"
 #include "game/game_state/data/GraphicsData.h"
 #include "game/game_state/data/ItemsDataCollection.h"
 #include "game/game_state/data/PhraseData.h"
 #include "game/game_state/data/PlayerDataInstaller.h"
+#include "game/game_state/data/PlayerWallsConfig.h"
 #include "game/game_state/data/Randomizer.h"
 #include "game/game_state/data/ScenesDataInstaller.h"
 #include "game/game_state/data/SoundsDataInstaller.h"
 #include "game/game_state/data/StreamersCollection.h"
 #include "game/game_state/save/InteractionsDataSet.h"
 #include "game/items/BlueprintConfig.h"
+#include "game/items/traps/TrapsConfig.h"
 #include "game/player/PickupPhrasesConfig.h"
+#include "game/player/gadgets/PetardsConfig.h"
+#include "game/player/gadgets/SleepingSprayConfig.h"
 #include "game/puzzles/PipesMiniGameConfig.h"
 #include "game/puzzles/TapeConfig.h"
 #include "game/ui/feedback/VibrationDatas.h"
@@ -408,6 +413,11 @@ protected:
             {"SceneStatsData", &Load<AntagonistBrain::SceneStatsData>},
             {"PathTeleportConfig", &Load<AntagonistBrain::PathTeleportConfig>},
             {"AntagonistIndicatorsConfig", &Load<AntagonistBrain::AntagonistIndicatorsConfig>},
+            {"PetardsConfig", &Load<Character::PetardsConfig>},
+            {"ElectricTrapsConfig", &Load<Puzzles::ElectricTrapsConfig>},
+            {"PlayerWallsConfig", &Load<Puzzles::PlayerWallsConfig>},
+            {"SleepingSprayConfig", &Load<Character::SleepingSprayConfig>},
+            {"TrapsConfig", &Load<Traps::TrapsConfig>},
         };
         const auto loader = loaders.find(type);
         if (loader == loaders.end()) return false;
@@ -487,8 +497,9 @@ TEST_F(ProjectContentTest, MissingAssetsStartFromTheirDefaultsWithAWarning) {
     EXPECT_THAT(data._blueprints, IsEmpty());
     const auto warnings = log.Messages(engine::LogType::Warning);
     // With the graphics levels, the sounds, the player, the other settings, the scenes' stats, the path
-    // teleport and the antagonist's indicators.
-    ASSERT_EQ(warnings.size(), 19u);
+    // teleport, the antagonist's indicators, the sleeping spray, the player's traps, the petards, the
+    // electric traps and the player walls.
+    ASSERT_EQ(warnings.size(), 24u);
     EXPECT_EQ(warnings[0],
               "The project asset \"Project/ProjectContext\" is missing: the project's assets are read from "
               "their standard paths");

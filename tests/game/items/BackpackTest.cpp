@@ -51,16 +51,26 @@ TEST(Backpack, APickupAddsItsChargesAndReportsTheNewCount) {
               R"({"Data":[{"Type":0,"Count":2},{"Type":1,"Count":4},{"Type":2,"Count":0}]})");
 }
 
-TEST(Backpack, NothingIsUsableUntilTheActivatorsArriveAndAUseStillReports) {
+TEST(Backpack, AKindIsUsableWithAChargeAndAUseWithoutItsGadgetIsRefusedButStillReports) {
     BackpackRig rig;
     rig.backpack.AddItem(ConsumablePickup(BackpackItemType::PetardBox, 5));
-    for (BackpackItemType type :
-         {BackpackItemType::StickyTrap, BackpackItemType::SleepingSpray, BackpackItemType::PetardBox})
-        EXPECT_FALSE(rig.backpack.CanUseItem(type));
+    EXPECT_FALSE(rig.backpack.CanUseItem(BackpackItemType::StickyTrap));
+    EXPECT_FALSE(rig.backpack.CanUseItem(BackpackItemType::SleepingSpray));
+    EXPECT_TRUE(rig.backpack.CanUseItem(BackpackItemType::PetardBox));
     rig.changes.clear();
+    // This backpack has no gadgets: nothing is spent.
     rig.backpack.UseItem(BackpackItemType::PetardBox);
     using Change = std::pair<BackpackItemType, int>;
     EXPECT_EQ(rig.changes, (std::vector<Change>{{BackpackItemType::PetardBox, 5}}));
+}
+
+TEST(Backpack, ABackpackBuiltBeforeTheModelIsLoadedFindsTheCountersLater) {
+    auto model = std::make_shared<BackpackModel>();
+    Backpack backpack(model);
+    EXPECT_FALSE(backpack.CanUseItem(BackpackItemType::SleepingSpray));
+    ASSERT_TRUE(model->TryDeserialize(std::string(R"({"Data":[{"Type":1,"Count":3}]})")));
+    EXPECT_TRUE(backpack.CanUseItem(BackpackItemType::SleepingSpray));
+    EXPECT_EQ(backpack.GetItemsCount().at(BackpackItemType::SleepingSpray), 3);
 }
 
 }  // namespace

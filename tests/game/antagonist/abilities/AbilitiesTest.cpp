@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../obstacles/TrapParts.h"
 #include "../voice/VoiceRig.h"
 #include "game/antagonist/AntagonistAbilities.h"
 #include "game/antagonist/obstacles/ElectricTrapActivator.h"
@@ -29,8 +30,8 @@ const std::string kOff =
 const std::string kOn =
     R"({"MainGame.AntagonistBrain.AntagonistAbilities.SerializedData":{"IsAbilitiesActive":true}})";
 
-// The voice rig's antagonist with a path teleport and the inert walls and traps, over one cross-scene
-// progress ("a game"); Scene() makes the abilities of a scene of it.
+// The voice rig's antagonist with a path teleport and the scene's walls and traps (none laid), over one
+// cross-scene progress ("a game"); Scene() makes the abilities of a scene of it.
 class AbilitiesRig {
 public:
     AbilitiesRig() {
@@ -62,10 +63,9 @@ public:
     std::shared_ptr<MainGame::Serialization::GeneralSerializationData> store =
         std::make_shared<MainGame::Serialization::GeneralSerializationData>();
     std::shared_ptr<CrossSceneProgress> progress = std::make_shared<CrossSceneProgress>(store);
-    std::shared_ptr<MainGame::Traps::PlayerWallsActivator> walls =
-        std::make_shared<MainGame::Traps::PlayerWallsActivator>();
-    std::shared_ptr<MainGame::Traps::ElectricTrapActivator> traps =
-        std::make_shared<MainGame::Traps::ElectricTrapActivator>();
+    obstacles_test::TrapParts obstacles{rig};
+    std::shared_ptr<MainGame::Traps::PlayerWallsActivator> walls = obstacles.wallsActivator;
+    std::shared_ptr<MainGame::Traps::ElectricTrapActivator> traps = obstacles.activator;
     std::shared_ptr<MainGame::AntagonistBrain::PathTeleport> teleport;
     ChangeCharacterSkin* skin = nullptr;
     std::shared_ptr<AntagonistAbilities> abilities;

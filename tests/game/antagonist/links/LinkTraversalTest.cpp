@@ -1,5 +1,5 @@
 // The traversal objects and the links' own rules: the jump's clamped curve, freezing, breaking during the
-// pose, a walk whose ends coincide, disposal, and a climbing link while its traversal does not exist.
+// pose, a walk whose ends coincide, disposal, and a link component the dispatch has no traversal for.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -155,14 +155,14 @@ TEST(LinkTraversal, ATraversalIsUsedOnceAndDisposedOnce) {
     }
 }
 
-TEST(LinkTraversal, AClimbingLinkIsCrossedByTheAgentUntilItsTraversalExists) {
+TEST(LinkTraversal, ALinkWithoutATraversalIsCrossedByTheAgent) {
     LinksWorld w("");
     ClimbTestLink& climb = AddClimbingLink(w);
     w.WalkAcross();
     ASSERT_TRUE(w.StepUntil([&] { return w.Current() == EnemyState::Linking; }, 5));
     EXPECT_EQ(w.linking->LinkType(), LinkType::Climbing);
     EXPECT_TRUE(w.agent->enabled()) << "nothing switched the agent off";
-    EXPECT_TRUE(w.log.Contains("Climbing is not supported yet, Ladder is crossed by the agent"));
+    EXPECT_TRUE(w.log.Contains("No traversal for the link Ladder, it is crossed by the agent"));
 
     ASSERT_TRUE(w.StepUntil([&] { return w.Current() != EnemyState::Linking; }, 5));
     EXPECT_EQ(w.Current(), EnemyState::MoveToPoint);
