@@ -206,7 +206,8 @@ protected:
         shelter.OnEnter.Subscribe([this] { Note("OnEnter"); });
         shelter.OnExit.Subscribe([this] { Note("OnExit"); });
         shelter.OnInterrupted.Subscribe([this] { Note("OnInterrupted"); });
-        auto permissions = shelter.Permessions();
+        // The place's own record, alive as long as the place (a handle here would keep it alive for good).
+        MainGame::ContiniousPermissions* permissions = shelter.Permessions().get();
         permissions->OnChanged.Subscribe([this, permissions] { rows.push_back(Row(*permissions)); });
     }
     // Into the place, to the end of its entry.

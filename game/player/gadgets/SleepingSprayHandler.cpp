@@ -74,7 +74,9 @@ engine::Task<> SleepingSprayHandler::Spray(int charges, engine::CancellationToke
         engine::Transform* camera = _camera.Get();
         if (!camera && _cameraMotion && _cameraMotion->Camera())
             camera = &_cameraMotion->Camera()->transform();
-        _isActivated = camera ? co_await _sprayAnimator->UpdateAim(*this, *_config, *camera, token) : false;
+        bool activated = false;
+        if (camera) activated = co_await _sprayAnimator->UpdateAim(*this, *_config, *camera, token);
+        _isActivated = activated;
         OnActivated.Invoke();
     } catch (const engine::OperationCanceledException&) {
     }
