@@ -71,21 +71,14 @@ protected:
     // The game's content, the demo location given the escape places and zones of the test's file.
     void MakeContent() {
         root = folder.Path() / "content";
-        std::filesystem::copy(HUSH_SOURCE_DIR "/content", root, std::filesystem::copy_options::recursive);
-        const auto added =
-            engine::json::Parse(Read(HUSH_SOURCE_DIR "/tests/content/scenes/abduction/EscapePlaces.json"));
-        auto demo = engine::json::Parse(Read(root / "scenes/demo.json"));
+        hush_test::CopyGameContent(root);
+        const auto added = engine::json::Parse(
+            hush_test::ReadAll(HUSH_SOURCE_DIR "/tests/content/scenes/abduction/EscapePlaces.json"));
+        auto demo = engine::json::Parse(hush_test::ReadAll(root / "scenes/demo.json"));
         for (const auto& object : added["objects"]) demo.push_back(object);
-        Write(root / "scenes/demo.json", demo.dump());
+        hush_test::WriteAll(root / "scenes/demo.json", demo.dump());
         for (const auto& [path, asset] : added["assets"].items())
-            Write(root / "assets" / (path + ".json"), asset.dump());
-    }
-    static std::string Read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void Write(const std::filesystem::path& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+            hush_test::WriteAll(root / "assets" / (path + ".json"), asset.dump());
     }
 
     // A new game (or the saved run) seeded with `seed`, the death road's announcements traced.

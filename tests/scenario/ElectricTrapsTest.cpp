@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DemoLocation.h"
+#include "Run.h"
 #include "engine/content/Content.h"
 #include "engine/json/Enums.h"
 #include "engine/json/JsonValue.h"
@@ -48,30 +49,23 @@ protected:
         engine::Content::SetRoot(root);
     }
 
-    static std::string Read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void Write(const std::filesystem::path& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    }
-
     void MakeContent() {
         root = folder.Path() / "content";
-        std::filesystem::copy(HUSH_SOURCE_DIR "/content", root, std::filesystem::copy_options::recursive);
+        hush_test::CopyGameContent(root);
         for (const char* difficulty : {"Ghost", "Low", "Medium", "Hard"}) {
             const auto settings = root / "assets/Difficulty" / (std::string(difficulty) + ".json");
-            auto json = engine::json::Parse(Read(settings));
+            auto json = engine::json::Parse(hush_test::ReadAll(settings));
             json["_canSeePlayer"] = false;
-            Write(settings, json.dump());
-            Write(root / "assets/Difficulty/Traps" / (std::string(difficulty) + ".json"),
-                  R"({"type": "ElectricTrapsConfig", "MaxTraps": 2, "MinSpawnTime": 1, "MaxSpawnTime": 1,
+            hush_test::WriteAll(settings, json.dump());
+            hush_test::WriteAll(
+                root / "assets/Difficulty/Traps" / (std::string(difficulty) + ".json"),
+                R"({"type": "ElectricTrapsConfig", "MaxTraps": 2, "MinSpawnTime": 1, "MaxSpawnTime": 1,
                       "TouchEffectDuration": 2, "MinDistanceBetweenTraps": 1.5})");
         }
-        Write(root / "assets/Data/ElectricTrapsConfig.json",
-              R"({"type": "ElectricTrapsConfig", "TrapPrefab": "ElectricTrap"})");
-        Write(root / "templates/ElectricTrap.json",
-              R"({"name": "ElectricTrap", "layer": "Ignore Raycast",
+        hush_test::WriteAll(root / "assets/Data/ElectricTrapsConfig.json",
+                            R"({"type": "ElectricTrapsConfig", "TrapPrefab": "ElectricTrap"})");
+        hush_test::WriteAll(root / "templates/ElectricTrap.json",
+                            R"({"name": "ElectricTrap", "layer": "Ignore Raycast",
                   "components": [{"type": "SphereCollider", "isTrigger": true, "center": [0, 0.5, 0], "radius": 0.6},
                                  {"type": "PlayerTrigger"},
                                  {"type": "ElectricTrap", "_playerTrigger": "ElectricTrap:PlayerTrigger",

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Run.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -54,15 +55,6 @@ using MainGame::AntagonistBrain::Antagonist;
 using MainGame::AntagonistBrain::States::EnemyState;
 using MainGame::Items::BackpackItemType;
 
-std::string Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void Write(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
 std::string Element(const std::string& name, float x, float z) {
     return R"({"name": ")" + name + R"(", "layer": "Ignore Raycast", "transform": {"position": [)" +
            std::to_string(x) + ", -1.3, " + std::to_string(z) + R"(]},
@@ -83,25 +75,28 @@ protected:
     // The game's content with the gadgets; `trapTemplate` false leaves the traps' table empty.
     void MakeContent(bool trapTemplate = true) {
         root = folder.Path() / "content";
-        std::filesystem::copy(HUSH_SOURCE_DIR "/content", root, std::filesystem::copy_options::recursive);
-        Write(root / "assets/Data/SleepingSprayConfig.json",
-              R"({"type": "SleepingSprayConfig", "MaxDistance": 3, "MaxAngle": 30, "AnimationDuration": 1.5,
+        hush_test::CopyGameContent(root);
+        hush_test::WriteAll(
+            root / "assets/Data/SleepingSprayConfig.json",
+            R"({"type": "SleepingSprayConfig", "MaxDistance": 3, "MaxAngle": 30, "AnimationDuration": 1.5,
                   "HideAnimationDuration": 0.3})");
-        Write(root / "assets/Data/TrapsConfig.json",
-              trapTemplate
-                  ? R"({"type": "TrapsConfig", "_traps": [{"Key": "Sticky", "Value": "Gadgets/StickyTrap"}]})"
-                  : R"({"type": "TrapsConfig", "_traps": []})");
-        Write(root / "assets/Entities/SleepingSpray.json",
-              R"({"type": "EntityData", "_name": "Items/SleepingSpray", "_interactionIcon": "Icons/Hand",
+        hush_test::WriteAll(
+            root / "assets/Data/TrapsConfig.json",
+            trapTemplate
+                ? R"({"type": "TrapsConfig", "_traps": [{"Key": "Sticky", "Value": "Gadgets/StickyTrap"}]})"
+                : R"({"type": "TrapsConfig", "_traps": []})");
+        hush_test::WriteAll(
+            root / "assets/Entities/SleepingSpray.json",
+            R"({"type": "EntityData", "_name": "Items/SleepingSpray", "_interactionIcon": "Icons/Hand",
                   "_id": "sleeping-spray"})");
-        Write(root / "templates/Items/SleepingSpray.json",
-              R"({"name": "SleepingSpray", "layer": "Interaction",
+        hush_test::WriteAll(root / "templates/Items/SleepingSpray.json",
+                            R"({"name": "SleepingSpray", "layer": "Interaction",
                   "components": [{"type": "BoxCollider", "size": [0.12, 0.3, 0.12]}, {"type": "Rigidbody", "mass": 0.4},
                    {"type": "SleepingSprayItem", "_data": "Entities/SleepingSpray", "Body": "SleepingSpray:Rigidbody",
                     "_positionPreset": "Presets/CarriedItem", "_itemLayerObjects": ["SleepingSpray"],
                     "_resourcesPath": "Items/SleepingSpray", "Count": 2}]})");
-        Write(root / "templates/Gadgets/StickyTrap.json",
-              R"({"name": "StickyTrap", "layer": "Ignore Raycast",
+        hush_test::WriteAll(root / "templates/Gadgets/StickyTrap.json",
+                            R"({"name": "StickyTrap", "layer": "Ignore Raycast",
                   "components": [{"type": "Rigidbody", "isKinematic": true, "useGravity": false},
                    {"type": "StickyTrapBehaviour", "_mockup": "StickyTrap/Mockup", "_launchPoint": "StickyTrap/LaunchPoint",
                     "_stunTrigger": "StickyTrap/StunTrigger", "_dropElementsOffset": 0.06,
@@ -111,11 +106,11 @@ protected:
                    {"name": "LaunchPoint", "transform": {"position": [0, -1.3, 0]}},
                    {"name": "StunTrigger", "layer": "Ignore Raycast",
                     "components": [{"type": "SphereCollider", "isTrigger": true, "radius": 0.6}]}, )" +
-                  Element("Element0", 0.3f, 0) + ", " + Element("Element1", -0.3f, 0) + ", " +
-                  Element("Element2", 0, 0.3f) + "]}");
+                                Element("Element0", 0.3f, 0) + ", " + Element("Element1", -0.3f, 0) + ", " +
+                                Element("Element2", 0, 0.3f) + "]}");
 
         // The antagonist's stun trigger for traps lying still: no speed limit, their layer only.
-        auto antagonist = engine::json::Parse(Read(root / "templates/Antagonist.json"));
+        auto antagonist = engine::json::Parse(hush_test::ReadAll(root / "templates/Antagonist.json"));
         antagonist["children"].push_back(engine::json::Parse(
             R"({"name": "TrapStun", "layer": "Enemy",
                 "components": [{"type": "SphereCollider", "isTrigger": true, "center": [0, 0.5, 0], "radius": 0.5},
@@ -123,16 +118,16 @@ protected:
         for (auto& component : antagonist["components"])
             if (component["type"] == "AntagonistBody")
                 component["_stunTriggers"].push_back("Antagonist/TrapStun:EnemyStunTrigger");
-        Write(root / "templates/Antagonist.json", antagonist.dump());
+        hush_test::WriteAll(root / "templates/Antagonist.json", antagonist.dump());
 
-        auto items = engine::json::Parse(Read(root / "assets/Project/ItemsData.json"));
+        auto items = engine::json::Parse(hush_test::ReadAll(root / "assets/Project/ItemsData.json"));
         items["_data"].push_back(engine::json::Parse(
             R"({"Id": "sleeping-spray-group", "CanSpawn": true, "_data": [{"scene": "demo", "_items": ["Items/SleepingSpray"],
                 "_points": [{"Position": {"x": -7.4, "y": 0.75, "z": 3.55}, "Rotation": {"x": 0, "y": 0, "z": 0, "w": 1}}],
                 "_id": "sleeping-spray-group", "_canSpawn": true}]})"));
-        Write(root / "assets/Project/ItemsData.json", items.dump());
+        hush_test::WriteAll(root / "assets/Project/ItemsData.json", items.dump());
 
-        auto demo = engine::json::Parse(Read(root / "scenes/demo.json"));
+        auto demo = engine::json::Parse(hush_test::ReadAll(root / "scenes/demo.json"));
         for (auto& object : demo) {
             if (object["name"] == "Player") {
                 for (auto& child : object["children"]) {
@@ -163,7 +158,7 @@ protected:
                                 "_materialOff": "Materials/Demo/Metal", "_lamps": ["SprayCan/Lamp0:MeshRenderer"]}],
                 "children": [{"name": "Lamp0", "components": [{"type": "MeshRenderer", "mesh": "Box",
                               "materials": ["Materials/Demo/Metal"], "center": [0, 0, 0], "size": [0.02, 0.02, 0.01]}]}]})"));
-        Write(root / "scenes/demo.json", demo.dump());
+        hush_test::WriteAll(root / "scenes/demo.json", demo.dump());
         engine::Content::SetRoot(root);
         input.Configure("Input/Default");
     }

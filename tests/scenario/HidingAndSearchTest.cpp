@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "DemoLocation.h"
+#include "Run.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Cancellation.h"
 #include "engine/content/Content.h"
@@ -55,14 +56,6 @@ namespace {
 using MainGame::AgentAnimator::CatchPose;
 using MainGame::AntagonistBrain::States::EnemyState;
 using ::testing::ElementsAre;
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path) << text;
-}
 
 // The barrel west of the antagonist's start, the locker east of it, their catch points on its route.
 constexpr const char* kBarrel =
@@ -145,16 +138,16 @@ protected:
     void Start(int chance) {
         run.reset();
         const auto root = folder.Path() / ("content-" + std::to_string(++starts));
-        std::filesystem::copy(HUSH_SOURCE_DIR "/content", root, std::filesystem::copy_options::recursive);
-        auto demo = engine::json::Parse(ReadText(root / "scenes/demo.json"));
+        hush_test::CopyGameContent(root);
+        auto demo = engine::json::Parse(hush_test::ReadAll(root / "scenes/demo.json"));
         for (const char* object : {kBarrel, kLocker, kSpots}) demo.push_back(engine::json::Parse(object));
-        WriteText(root / "scenes/demo.json", demo.dump());
-        WriteText(root / "assets/Animators/Locker.json", kLockerController);
+        hush_test::WriteAll(root / "scenes/demo.json", demo.dump());
+        hush_test::WriteAll(root / "assets/Animators/Locker.json", kLockerController);
         for (const char* level : {"Low", "Medium", "Hard", "Ghost"}) {
             const auto path = root / "assets/Difficulty" / (std::string(level) + ".json");
-            auto difficulty = engine::json::Parse(ReadText(path));
+            auto difficulty = engine::json::Parse(hush_test::ReadAll(path));
             difficulty["_getFromShelterChance"] = chance;
-            WriteText(path, difficulty.dump());
+            hush_test::WriteAll(path, difficulty.dump());
         }
         engine::Content::SetRoot(root);
         StartRun(false);

@@ -97,7 +97,7 @@ protected:
 
     void Start() {
         const auto root = folder.Path() / "content";
-        std::filesystem::copy(HUSH_SOURCE_DIR "/content", root, std::filesystem::copy_options::recursive);
+        hush_test::CopyGameContent(root);
         auto demo = engine::json::Parse(hush_test::ReadAll(root / "scenes/demo.json"));
         const std::string point = "Player/CameraRoot/CameraPoint/PetardsParent";
         for (auto& object : demo) {
@@ -119,15 +119,15 @@ protected:
                         component["_petardsLauncher"] = point + "/Box:PetardsLauncher";
             }
         }
-        Write(root / "scenes/demo.json", demo.dump());
-        Write(root / "assets/Meshes/Petard.json", kPetardMesh);
-        Write(root / "templates/Items/PetardBox.json", kPickup);
-        Write(
+        hush_test::WriteAll(root / "scenes/demo.json", demo.dump());
+        hush_test::WriteAll(root / "assets/Meshes/Petard.json", kPetardMesh);
+        hush_test::WriteAll(root / "templates/Items/PetardBox.json", kPickup);
+        hush_test::WriteAll(
             root / "assets/Entities/PetardBox.json",
             R"({"type": "EntityData", "_name": "Items/PetardBox", "_interactionIcon": "Icons/Hand", "_id": "petard-box"})");
         auto items = engine::json::Parse(hush_test::ReadAll(root / "assets/Project/ItemsData.json"));
         items["_data"].push_back(engine::json::Parse(kPickupGroup));
-        Write(root / "assets/Project/ItemsData.json", items.dump());
+        hush_test::WriteAll(root / "assets/Project/ItemsData.json", items.dump());
         engine::Content::SetRoot(root);
 
         StartRun(false);
@@ -142,10 +142,6 @@ protected:
             drop->OnExploded.Connect([this](engine::Vector3 at) { blasts.push_back(at); }));
     }
 
-    static void Write(const std::filesystem::path& file, const std::string& text) {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
     void StepSeconds(double seconds) { app.StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
     bool StepUntil(const std::function<bool()>& done, double seconds) {
         for (int i = 0; i < seconds * 60; ++i) {

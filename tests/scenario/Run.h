@@ -1,5 +1,6 @@
 #pragma once
-// Runs the game executable as a player would start it and collects what it printed.
+// Runs the game executable as a player would start it and collects what it printed; reads and writes the
+// files around it, and gives a test a copy of the game's content to patch.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -46,6 +47,18 @@ inline std::string ReadAll(const std::filesystem::path& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Writes `text` as the whole file, making its folder first when needed.
+inline void WriteAll(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// A copy of the game's content at `root`, for a test to patch before making it the content root.
+inline std::filesystem::path CopyGameContent(const std::filesystem::path& root) {
+    std::filesystem::copy(HUSH_SOURCE_DIR "/content", root, std::filesystem::copy_options::recursive);
+    return root;
 }
 
 // Whether `lines` stand in `output` as whole lines, in this order (others may come between).

@@ -99,8 +99,8 @@ protected:
     // B spawns only the tools of its items.
     void MakeContent() {
         root = folder.Path() / "content";
-        std::filesystem::copy(HUSH_SOURCE_DIR "/content", root, std::filesystem::copy_options::recursive);
-        auto demo = engine::json::Parse(Read(root / "scenes/demo.json"));
+        hush_test::CopyGameContent(root);
+        auto demo = engine::json::Parse(hush_test::ReadAll(root / "scenes/demo.json"));
         for (const std::string scene : {"A", "B"}) {
             auto copy = demo;
             copy.push_back(engine::json::Parse(
@@ -117,46 +117,40 @@ protected:
                             component["_itemsFilter"] = "Project/Tools";
                 }
             }
-            Write(root / ("scenes/" + scene + ".json"), copy.dump());
+            hush_test::WriteAll(root / ("scenes/" + scene + ".json"), copy.dump());
         }
-        std::string sounds = Read(root / "assets/Data/SoundsDataInstaller.json");
+        std::string sounds = hush_test::ReadAll(root / "assets/Data/SoundsDataInstaller.json");
         const std::string ambience = R"({"scene": "demo", "clip": "Audio/Clips/DemoAmbience"})";
         sounds.replace(
             sounds.find(ambience), ambience.size(),
             R"({"scene": "A", "clip": "Audio/Clips/DemoAmbience"}, {"scene": "B", "clip": "Audio/Clips/DemoAmbience"})");
-        Write(root / "assets/Data/SoundsDataInstaller.json", sounds);
-        Write(
+        hush_test::WriteAll(root / "assets/Data/SoundsDataInstaller.json", sounds);
+        hush_test::WriteAll(
             root / "assets/Data/ScenesDataInstaller.json",
             R"({"type": "ScenesDataInstaller", "_data": {"_menu": "menu", "_start": "A", "_boot": "", "_abduction": ""}})");
-        Write(root / "assets/Project/Tools.json",
-              R"({"type": "PathFilter", "_items": ["Items/BoltCutter"]})");
+        hush_test::WriteAll(root / "assets/Project/Tools.json",
+                            R"({"type": "PathFilter", "_items": ["Items/BoltCutter"]})");
         const auto brick = Point(kBrickPoint.x, kBrickPoint.y, kBrickPoint.z);
         std::vector<std::string> cardboard;
         for (const auto& p : kCardboardPoints) cardboard.push_back(Point(p.x, p.y, p.z));
-        Write(root / "assets/Project/ItemsData.json",
-              "{\"type\": \"ItemsDataCollection\", \"_data\": [" +
-                  Group("brick-group", "A", "Items/Brick", {brick}) + ", " +
-                  Group("cardboard", "A", "Items/Cardboard", cardboard, true) + ", " +
-                  Group("cutter-group", "B", "Items/BoltCutter", {Point(-5.3f, 0.775f, 3.55f)}) + ", " +
-                  Group("traps-group", "B", "Items/StickyTraps", {Point(-7.7f, 0.775f, 3.55f)}) + "]}");
+        hush_test::WriteAll(
+            root / "assets/Project/ItemsData.json",
+            "{\"type\": \"ItemsDataCollection\", \"_data\": [" +
+                Group("brick-group", "A", "Items/Brick", {brick}) + ", " +
+                Group("cardboard", "A", "Items/Cardboard", cardboard, true) + ", " +
+                Group("cutter-group", "B", "Items/BoltCutter", {Point(-5.3f, 0.775f, 3.55f)}) + ", " +
+                Group("traps-group", "B", "Items/StickyTraps", {Point(-7.7f, 0.775f, 3.55f)}) + "]}");
         // A scrap of cardboard the game does not keep: it loses its tracker when the player leaves.
-        std::string scrap = Read(root / "templates/Items/Cardboard.json");
+        std::string scrap = hush_test::ReadAll(root / "templates/Items/Cardboard.json");
         scrap.replace(scrap.find("\"_resourcesPath\": \"Items/Cardboard\""),
                       std::string("\"_resourcesPath\": \"Items/Cardboard\"").size(),
                       "\"_resourcesPath\": \"Items/Scrap\", \"_canSave\": false");
-        Write(root / "templates/Items/Scrap.json", scrap);
-        Write(root / "assets/Project/RespawnData.json",
-              "{\"type\": \"ItemsDataCollection\", \"_data\": [" +
-                  Group("brick-again", "A", "Items/Brick",
-                        {Point(kRespawnPoint.x, kRespawnPoint.y, kRespawnPoint.z)}) +
-                  "]}");
-    }
-    static std::string Read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void Write(const std::filesystem::path& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        hush_test::WriteAll(root / "templates/Items/Scrap.json", scrap);
+        hush_test::WriteAll(root / "assets/Project/RespawnData.json",
+                            "{\"type\": \"ItemsDataCollection\", \"_data\": [" +
+                                Group("brick-again", "A", "Items/Brick",
+                                      {Point(kRespawnPoint.x, kRespawnPoint.y, kRespawnPoint.z)}) +
+                                "]}");
     }
 
     // A new game seeded with `seed`, or the saved run.

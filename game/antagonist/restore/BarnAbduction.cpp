@@ -1,6 +1,5 @@
 #include "game/antagonist/restore/BarnAbduction.h"
 
-#include "engine/core/Exception.h"
 #include "engine/scene/Instantiate.h"
 #include "game/core/ExtensionUtilities.h"
 
@@ -42,14 +41,7 @@ engine::Task<> BarnAbduction::OnRestore(engine::CancellationToken token, const E
     ResetDoor();
     if (auto* door = _door.Get()) door->SetIsAvailable(false);
     if (auto* fake = _fakeDoor.Get()) fake->SetIsAvailable(true);
-    Cutscenes::CutScenePlayer* cutscene = _wakeCutscene.Get();
-    if (!cutscene)
-        throw engine::InvalidOperationException("Restore place " + name() + " has no wake-up cutscene");
-    const auto life = Life();
-    auto play = cutscene->Play();
-    co_await play;
-    if (!life->alive || token.IsCancellationRequested()) co_return;
-    Extensions::ExtensionUtilities::Invoke(events);
+    co_await PlayThenInvoke(_wakeCutscene.Get(), "wake-up cutscene", token, events);
 }
 
 void BarnAbduction::UnlockDoor(Interaction::IThrowable&) {

@@ -6,6 +6,8 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Instantiate.h"
 #include "game/antagonist/Antagonist.h"
+#include "game/core/ExtensionUtilities.h"
+#include "game/game_state/cutscenes/CutScenePlayer.h"
 #include "game/player/Player.h"
 
 namespace MainGame {
@@ -35,6 +37,18 @@ void BaseRestore::Restore(AntagonistBrain::Antagonist* antagonist, Character::Pl
 engine::Task<> BaseRestore::PlayAnimation(engine::CancellationToken token) {
     auto play = OnRestore(std::move(token), _events);
     co_await play;
+}
+
+engine::Task<> BaseRestore::PlayThenInvoke(Cutscenes::CutScenePlayer* cutscene, const char* missing,
+                                           engine::CancellationToken token, const Events::EventList& events) {
+    if (!cutscene)
+        throw engine::InvalidOperationException("Restore place " + name() + " has no " +
+                                                std::string(missing));
+    const auto life = Life();
+    auto play = cutscene->Play();
+    co_await play;
+    if (!life->alive || token.IsCancellationRequested()) co_return;
+    Extensions::ExtensionUtilities::Invoke(events);
 }
 
 }  // namespace MainGame

@@ -14,6 +14,10 @@
 #include "game/antagonist/restore/IRestoreBehaviour.h"
 #include "game/core/events/IEvent.h"
 
+namespace MainGame::Cutscenes {
+class CutScenePlayer;
+}
+
 namespace MainGame {
 
 class BaseRestore : public engine::Behaviour, public virtual IRestoreBehaviour {
@@ -45,6 +49,11 @@ protected:
           _antagonistTeleport(other._antagonistTeleport) {}
 
     virtual engine::Task<> OnRestore(engine::CancellationToken token, const Events::EventList& events) = 0;
+
+    // Plays the place's `cutscene`, then runs `events` unless the place was destroyed or the restore
+    // cancelled meanwhile. No cutscene is a configuration error: "Restore place <name> has no <missing>".
+    engine::Task<> PlayThenInvoke(Cutscenes::CutScenePlayer* cutscene, const char* missing,
+                                  engine::CancellationToken token, const Events::EventList& events);
 
 private:
     Events::EventList _events;

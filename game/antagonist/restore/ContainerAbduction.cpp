@@ -1,9 +1,7 @@
 #include "game/antagonist/restore/ContainerAbduction.h"
 
-#include "engine/core/Exception.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
-#include "game/core/ExtensionUtilities.h"
 
 namespace MainGame {
 
@@ -33,14 +31,7 @@ engine::Task<> ContainerAbduction::OnRestore(engine::CancellationToken token,
         box->gameObject().SetActive(true);
     }
     CloseContainer();
-    Cutscenes::CutScenePlayer* cutscene = _wakeCutscene.Get();
-    if (!cutscene)
-        throw engine::InvalidOperationException("Restore place " + name() + " has no wake-up cutscene");
-    const auto life = Life();
-    auto play = cutscene->Play();
-    co_await play;
-    if (!life->alive || token.IsCancellationRequested()) co_return;
-    Extensions::ExtensionUtilities::Invoke(events);
+    co_await PlayThenInvoke(_wakeCutscene.Get(), "wake-up cutscene", token, events);
 }
 
 }  // namespace MainGame

@@ -1,8 +1,6 @@
 #include "game/antagonist/restore/DefaultRestore.h"
 
-#include "engine/core/Exception.h"
 #include "engine/scene/Instantiate.h"
-#include "game/core/ExtensionUtilities.h"
 
 namespace MainGame {
 
@@ -12,13 +10,7 @@ void DefaultRestore::OnCloned(const engine::CloneMap& map) {
 }
 
 engine::Task<> DefaultRestore::OnRestore(engine::CancellationToken token, const Events::EventList& events) {
-    Cutscenes::CutScenePlayer* cutscene = _cutscene.Get();
-    if (!cutscene) throw engine::InvalidOperationException("Restore place " + name() + " has no cutscene");
-    const auto life = Life();
-    auto play = cutscene->Play();
-    co_await play;
-    if (!life->alive || token.IsCancellationRequested()) co_return;
-    Extensions::ExtensionUtilities::Invoke(events);
+    co_await PlayThenInvoke(_cutscene.Get(), "cutscene", token, events);
 }
 
 }  // namespace MainGame

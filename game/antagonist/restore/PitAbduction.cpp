@@ -1,11 +1,9 @@
 #include "game/antagonist/restore/PitAbduction.h"
 
 #include "engine/async/Wait.h"
-#include "engine/core/Exception.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "game/core/AsyncExtensions.h"
-#include "game/core/ExtensionUtilities.h"
 
 namespace MainGame {
 
@@ -51,14 +49,7 @@ void PitAbduction::Initialize() {
 
 engine::Task<> PitAbduction::OnRestore(engine::CancellationToken token, const Events::EventList& events) {
     ResetPuzzle();
-    Cutscenes::CutScenePlayer* cutscene = _wakeCutscene.Get();
-    if (!cutscene)
-        throw engine::InvalidOperationException("Restore place " + name() + " has no wake-up cutscene");
-    const auto life = Life();
-    auto play = cutscene->Play();
-    co_await play;
-    if (!life->alive || token.IsCancellationRequested()) co_return;
-    Extensions::ExtensionUtilities::Invoke(events);
+    co_await PlayThenInvoke(_wakeCutscene.Get(), "wake-up cutscene", token, events);
 }
 
 void PitAbduction::OnWallDisposed() {
