@@ -23,25 +23,10 @@
 #include "game/items/Item.h"
 #include "game/items/ItemGrounding.h"
 #include "game/items/PositionPreset.h"
+#include "support/KindData.h"
 #include "support/World.h"
 
 namespace hush_test {
-
-// Entity data with only an id.
-class KindData final : public MainGame::IEntityData {
-public:
-    explicit KindData(std::string id) : _id(std::move(id)) {}
-    [[nodiscard]] const std::string& Name() const override { return _id; }
-    [[nodiscard]] const engine::Sprite& InteractionIcon() const override { return _icon; }
-    [[nodiscard]] const engine::Color& IconColor() const override { return _color; }
-    [[nodiscard]] bool IgnoreTransparent() const override { return false; }
-    [[nodiscard]] const std::string& Id() const override { return _id; }
-
-private:
-    std::string _id;
-    engine::Sprite _icon;
-    engine::Color _color;
-};
 
 // An item whose kind (its entity data's id) the test names.
 class KindItem : public MainGame::Items::Item {

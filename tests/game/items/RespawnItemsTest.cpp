@@ -15,6 +15,7 @@
 #include "game/game_state/save/ItemsTracking.h"
 #include "game/items/ItemsContent.h"
 #include "game/items/RespawnItems.h"
+#include "support/KindData.h"
 #include "support/World.h"
 
 namespace respawn_items_tests {
@@ -77,21 +78,6 @@ public:
     std::vector<std::string> external;
 };
 
-class Kind final : public MainGame::IEntityData {
-public:
-    explicit Kind(std::string id) : _id(std::move(id)) {}
-    [[nodiscard]] const std::string& Name() const override { return _id; }
-    [[nodiscard]] const engine::Sprite& InteractionIcon() const override { return _icon; }
-    [[nodiscard]] const engine::Color& IconColor() const override { return _color; }
-    [[nodiscard]] bool IgnoreTransparent() const override { return false; }
-    [[nodiscard]] const std::string& Id() const override { return _id; }
-
-private:
-    std::string _id;
-    engine::Sprite _icon;
-    engine::Color _color;
-};
-
 Tracker Placeholder(const std::string& kind, bool canSpawn) {
     return std::make_shared<ItemSceneTransform>(engine::Vector3{0, 0, 0}, engine::Quaternion{1, 0, 0, 0},
                                                 canSpawn, "demo", kind + "-1", kind, "", "Items/" + kind);
@@ -100,11 +86,11 @@ Tracker Placeholder(const std::string& kind, bool canSpawn) {
 TEST(RespawnItems, AKindMayRespawnWhileItsFirstTrackerMayNotSpawn) {
     RespawnRig rig;
     MainGame::RespawnItems respawn(rig.tracking, RespawnRig::DataSet({}));
-    EXPECT_TRUE(respawn.CanRespawn(Kind("key")));
+    EXPECT_TRUE(respawn.CanRespawn(hush_test::KindData("key")));
     rig.tracking->AddItem(Placeholder("key", false));
-    EXPECT_TRUE(respawn.CanRespawn(Kind("key")));
+    EXPECT_TRUE(respawn.CanRespawn(hush_test::KindData("key")));
     rig.tracking->AddItem(Placeholder("saw", true));
-    EXPECT_FALSE(respawn.CanRespawn(Kind("saw")));
+    EXPECT_FALSE(respawn.CanRespawn(hush_test::KindData("saw")));
 }
 
 TEST(RespawnItems, RespawnAddsAMissingKindAndEnablesAPresentOne) {

@@ -10,6 +10,7 @@
 #include "game/player/InputSystem.h"
 #include "game/player/NullPlayerServices.h"
 #include "game/player/Player.h"
+#include "support/KindData.h"
 
 namespace {
 
@@ -22,21 +23,6 @@ class FacadeItem final : public Item {
 public:
     const MainGame::IEntityData* Data() const override { return data.get(); }
     std::shared_ptr<const MainGame::IEntityData> data;
-};
-
-class FacadeKind final : public MainGame::IEntityData {
-public:
-    explicit FacadeKind(std::string id) : _id(std::move(id)) {}
-    const std::string& Name() const override { return _id; }
-    const engine::Sprite& InteractionIcon() const override { return _icon; }
-    const engine::Color& IconColor() const override { return _color; }
-    bool IgnoreTransparent() const override { return false; }
-    const std::string& Id() const override { return _id; }
-
-private:
-    std::string _id;
-    engine::Sprite _icon;
-    engine::Color _color;
 };
 
 class FakeInventory final : public MainGame::Character::EmptyHands {
@@ -99,7 +85,7 @@ protected:
     Item& NewItem(const std::string& id, bool heavy) {
         auto& object = rig.scenes.ActiveScene().CreateGameObject(id);
         auto& item = object.AddComponent<FacadeItem>();
-        item.data = std::make_shared<FacadeKind>(id);
+        item.data = std::make_shared<hush_test::KindData>(id);
         if (heavy) object.AddComponent<MainGame::Interaction::HeavyItem>();
         return item;
     }

@@ -11,6 +11,7 @@
 #include "game/game_state/data/ItemsDataCollection.h"
 #include "game/game_state/data/ScenesData.h"
 #include "game/game_state/save/ItemsTracking.h"
+#include "support/KindData.h"
 #include "support/World.h"
 
 namespace tracking_tests {
@@ -55,22 +56,6 @@ struct Registry {
     ItemsTracking tracking{transfer, std::make_shared<MainGame::Data::Items::ItemsDataCollection>()};
     std::vector<std::string> changed;
     std::vector<std::string> external;
-};
-
-// An item kind as the hints and the respawn name it.
-class Kind final : public MainGame::IEntityData {
-public:
-    explicit Kind(std::string id) : _id(std::move(id)) {}
-    [[nodiscard]] const std::string& Name() const override { return _id; }
-    [[nodiscard]] const engine::Sprite& InteractionIcon() const override { return _icon; }
-    [[nodiscard]] const engine::Color& IconColor() const override { return _color; }
-    [[nodiscard]] bool IgnoreTransparent() const override { return false; }
-    [[nodiscard]] const std::string& Id() const override { return _id; }
-
-private:
-    std::string _id;
-    engine::Sprite _icon;
-    engine::Color _color;
 };
 
 TEST(ItemsRegistry, RemovingATrackerDisconnectsItAndKeepsItsKindsList) {
@@ -204,7 +189,7 @@ TEST(ItemsRegistry, LooksUpAKindsSceneAndItsTrackerInTheCurrentScene) {
     };
     for (const Case& c : {Case{"key", "k2"}, Case{"saw", ""}, Case{"rope", ""}, Case{"", ""}}) {
         SCOPED_TRACE(c.kind);
-        const Tracker found = r.tracking.GetItemAtCurrentScene(Kind(c.kind));
+        const Tracker found = r.tracking.GetItemAtCurrentScene(hush_test::KindData(c.kind));
         EXPECT_EQ(found ? found->Id() : "", c.found);
     }
 }
