@@ -1,6 +1,6 @@
-// The escape places by the barn and the antagonist's zones, in-process on a copy of the demo location with
-// a container, a pit with its wall and pipe, a slow zone and a teleport trigger with its switch added
-// (tests/content/scenes/abduction/EscapePlaces.json): a run saved while carried into the container goes
+// The escape places by the barn and the antagonist's zones, in-process on a copy of the demo location (its
+// container, its pit with the wall and pipe) with a slow zone and a teleport trigger with its switch added
+// (tests/content/scenes/abduction/Zones.json): a run saved while carried into the container goes
 // back into it, the container's puzzle put back; the pit's pipe becomes usable a second after its wall is
 // taken down; the pipe switches the antagonist off for its scenes and puts it down at its point; the slow
 // zone slows the antagonist while it is inside; the teleport trigger acts only while armed, by the end of a
@@ -68,17 +68,15 @@ protected:
         engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/content");
     }
 
-    // The game's content, the demo location given the escape places and zones of the test's file.
+    // The game's content, the demo location given the zones of the test's file.
     void MakeContent() {
         root = folder.Path() / "content";
         hush_test::CopyGameContent(root);
         const auto added = engine::json::Parse(
-            hush_test::ReadAll(HUSH_SOURCE_DIR "/tests/content/scenes/abduction/EscapePlaces.json"));
+            hush_test::ReadAll(HUSH_SOURCE_DIR "/tests/content/scenes/abduction/Zones.json"));
         auto demo = engine::json::Parse(hush_test::ReadAll(root / "scenes/demo.json"));
         for (const auto& object : added["objects"]) demo.push_back(object);
         hush_test::WriteAll(root / "scenes/demo.json", demo.dump());
-        for (const auto& [path, asset] : added["assets"].items())
-            hush_test::WriteAll(root / "assets" / (path + ".json"), asset.dump());
     }
 
     // A new game (or the saved run) seeded with `seed`, the death road's announcements traced.

@@ -29,6 +29,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
@@ -167,6 +168,11 @@ protected:
     bool Has(const std::string& what) const {
         return std::find(trace.begin(), trace.end(), what) != trace.end();
     }
+    // The barn the only escape place left: the catches below draw no place.
+    void BarnOnly() {
+        for (const char* other : {"Container", "Pit"}) engine::Destroy(*scenes.ActiveScene().Find(other));
+        app.StepFrames(1);
+    }
     engine::Vector3 PointOf(const char* path) const {
         return scenes.ActiveScene().Find(path)->transform().position();
     }
@@ -200,7 +206,7 @@ TEST_F(DeathRoad, TheScriptedWalkIntoSightEndsInTheBarn) {
     const int lives = state->Lifes();
     input.Play(*engine::Content::LoadAsset<engine::InputScript>("Scripts/Demo"));
     trace.clear();  // the level start's own save is not the restore's
-    ASSERT_TRUE(StepUntil([this] { return Has("OnRestoreAnimationEnded Catch"); }, 60));
+    ASSERT_TRUE(StepUntil([this] { return Has("OnRestoreAnimationEnded Catch"); }, 90));
 
     // The catch component hears the state change before this test does, and the restore starts inside the
     // death animation's end announcement, up to its first wait: this test's own listeners, subscribed last,
@@ -228,6 +234,7 @@ TEST_F(DeathRoad, TheScriptedWalkIntoSightEndsInTheBarn) {
 
 TEST_F(DeathRoad, AHiddenPlayerIsCaughtThroughTheHidingPlace) {
     ASSERT_NO_FATAL_FAILURE(Start());
+    BarnOnly();
     TestShelter shelter;
     hide->ShelterEnter(&shelter);
     machine->MoveToState<MainGame::AntagonistBrain::States::CatchState>();
@@ -296,6 +303,7 @@ TEST_F(DeathRoad, WithNoLifeLeftTheGameIsOver) {
 
 TEST_F(DeathRoad, ARunSavedInTheMiddleOfARestoreRepeatsIt) {
     ASSERT_NO_FATAL_FAILURE(Start());
+    BarnOnly();
     machine->MoveToState<MainGame::AntagonistBrain::States::CatchState>();
     ASSERT_TRUE(StepUntil([this] { return Has("OnAbduct Barn"); }, 5));
     const int lives = state->Lifes();
@@ -316,7 +324,9 @@ TEST_F(DeathRoad, ARunSavedInTheMiddleOfARestoreRepeatsIt) {
 
 TEST_F(DeathRoad, ACatchWithNoEscapePlaceAsksForTheAbductionScene) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    // A continued run abducted into a container, which the demo does not have.
+    // A continued run abducted into a container, which this copy of the demo no longer has.
+    engine::Destroy(*scenes.ActiveScene().Find("Container"));
+    app.StepFrames(1);
     state->SetContinue(true);
     state->SetAbductionType(MainGame::AbductionType::Container);
     machine->MoveToState<MainGame::AntagonistBrain::States::CatchState>();

@@ -1,6 +1,6 @@
-// The backpack's gadgets in whole runs, in-process on a copy of the demo location given what the gadgets
-// need: the spray can in the player's view, a pickup of two spray charges beside the sticky traps, the sticky
-// trap's template, the two configurations and the antagonist's trap stun trigger. Pickups fill the run's
+// The backpack's gadgets in whole runs, in-process on a copy of the demo location (the spray can in the
+// player's view, pickups of two charges of each gadget by the traps table, the antagonist's trap stun
+// trigger), and in the executable's scripted run. Pickups fill the run's
 // "Traps" record; the spray puts the antagonist to sleep inside its cone, not behind a wall or pitched away,
 // and at the end of a link it was used during; a sticky trap is laid by a wall or on open ground and stuns
 // the antagonist that walks in; without a template nothing is spent; the spray and a petard exclude each
@@ -55,12 +55,6 @@ using MainGame::AntagonistBrain::Antagonist;
 using MainGame::AntagonistBrain::States::EnemyState;
 using MainGame::Items::BackpackItemType;
 
-std::string Element(const std::string& name, float x, float z) {
-    return R"({"name": ")" + name + R"(", "layer": "Ignore Raycast", "transform": {"position": [)" +
-           std::to_string(x) + ", -1.3, " + std::to_string(z) + R"(]},
-      "components": [{"type": "BoxCollider", "size": [0.12, 0.04, 0.12]}, {"type": "Rigidbody", "mass": 1}]})";
-}
-
 class Gadgets : public ::testing::Test {
 protected:
     Gadgets() {
@@ -72,93 +66,13 @@ protected:
         engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/content");
     }
 
-    // The game's content with the gadgets; `trapTemplate` false leaves the traps' table empty.
+    // A copy of the game's content; `trapTemplate` false leaves the traps' table empty.
     void MakeContent(bool trapTemplate = true) {
         root = folder.Path() / "content";
         hush_test::CopyGameContent(root);
-        hush_test::WriteAll(
-            root / "assets/Data/SleepingSprayConfig.json",
-            R"({"type": "SleepingSprayConfig", "MaxDistance": 3, "MaxAngle": 30, "AnimationDuration": 1.5,
-                  "HideAnimationDuration": 0.3})");
-        hush_test::WriteAll(
-            root / "assets/Data/TrapsConfig.json",
-            trapTemplate
-                ? R"({"type": "TrapsConfig", "_traps": [{"Key": "Sticky", "Value": "Gadgets/StickyTrap"}]})"
-                : R"({"type": "TrapsConfig", "_traps": []})");
-        hush_test::WriteAll(
-            root / "assets/Entities/SleepingSpray.json",
-            R"({"type": "EntityData", "_name": "Items/SleepingSpray", "_interactionIcon": "Icons/Hand",
-                  "_id": "sleeping-spray"})");
-        hush_test::WriteAll(root / "templates/Items/SleepingSpray.json",
-                            R"({"name": "SleepingSpray", "layer": "Interaction",
-                  "components": [{"type": "BoxCollider", "size": [0.12, 0.3, 0.12]}, {"type": "Rigidbody", "mass": 0.4},
-                   {"type": "SleepingSprayItem", "_data": "Entities/SleepingSpray", "Body": "SleepingSpray:Rigidbody",
-                    "_positionPreset": "Presets/CarriedItem", "_itemLayerObjects": ["SleepingSpray"],
-                    "_resourcesPath": "Items/SleepingSpray", "Count": 2}]})");
-        hush_test::WriteAll(root / "templates/Gadgets/StickyTrap.json",
-                            R"({"name": "StickyTrap", "layer": "Ignore Raycast",
-                  "components": [{"type": "Rigidbody", "isKinematic": true, "useGravity": false},
-                   {"type": "StickyTrapBehaviour", "_mockup": "StickyTrap/Mockup", "_launchPoint": "StickyTrap/LaunchPoint",
-                    "_stunTrigger": "StickyTrap/StunTrigger", "_dropElementsOffset": 0.06,
-                    "_bodies": ["StickyTrap/Element0:Rigidbody", "StickyTrap/Element1:Rigidbody",
-                                "StickyTrap/Element2:Rigidbody"]}],
-                  "children": [{"name": "Mockup", "layer": "Ignore Raycast"},
-                   {"name": "LaunchPoint", "transform": {"position": [0, -1.3, 0]}},
-                   {"name": "StunTrigger", "layer": "Ignore Raycast",
-                    "components": [{"type": "SphereCollider", "isTrigger": true, "radius": 0.6}]}, )" +
-                                Element("Element0", 0.3f, 0) + ", " + Element("Element1", -0.3f, 0) + ", " +
-                                Element("Element2", 0, 0.3f) + "]}");
-
-        // The antagonist's stun trigger for traps lying still: no speed limit, their layer only.
-        auto antagonist = engine::json::Parse(hush_test::ReadAll(root / "templates/Antagonist.json"));
-        antagonist["children"].push_back(engine::json::Parse(
-            R"({"name": "TrapStun", "layer": "Enemy",
-                "components": [{"type": "SphereCollider", "isTrigger": true, "center": [0, 0.5, 0], "radius": 0.5},
-                               {"type": "EnemyStunTrigger", "_isTrigger": true, "_checkLayer": true, "_layerMask": 4}]})"));
-        for (auto& component : antagonist["components"])
-            if (component["type"] == "AntagonistBody")
-                component["_stunTriggers"].push_back("Antagonist/TrapStun:EnemyStunTrigger");
-        hush_test::WriteAll(root / "templates/Antagonist.json", antagonist.dump());
-
-        auto items = engine::json::Parse(hush_test::ReadAll(root / "assets/Project/ItemsData.json"));
-        items["_data"].push_back(engine::json::Parse(
-            R"({"Id": "sleeping-spray-group", "CanSpawn": true, "_data": [{"scene": "demo", "_items": ["Items/SleepingSpray"],
-                "_points": [{"Position": {"x": -7.4, "y": 0.75, "z": 3.55}, "Rotation": {"x": 0, "y": 0, "z": 0, "w": 1}}],
-                "_id": "sleeping-spray-group", "_canSpawn": true}]})"));
-        hush_test::WriteAll(root / "assets/Project/ItemsData.json", items.dump());
-
-        auto demo = engine::json::Parse(hush_test::ReadAll(root / "scenes/demo.json"));
-        for (auto& object : demo) {
-            if (object["name"] == "Player") {
-                for (auto& child : object["children"]) {
-                    if (child["name"] != "CameraRoot") continue;
-                    for (auto& point : child["children"])
-                        if (point["name"] == "CameraPoint")
-                            point["children"].push_back(engine::json::Parse(
-                                R"({"name": "SprayParent", "transform": {"position": [0.25, -0.25, 0.45]},
-                                    "children": [{"name": "SprayUp"},
-                                                 {"name": "SprayDown", "transform": {"position": [0, -0.6, 0]}}]})"));
-                }
-                for (auto& component : object["components"]) {
-                    if (component["type"] != "PlayerBindings") continue;
-                    component["SprayParent"] = "Player/CameraRoot/CameraPoint/SprayParent:Transform";
-                    component["SprayUpPoint"] = "Player/CameraRoot/CameraPoint/SprayParent/SprayUp:Transform";
-                    component["SprayDownPoint"] =
-                        "Player/CameraRoot/CameraPoint/SprayParent/SprayDown:Transform";
-                }
-            }
-            if (object["name"] == "Context")
-                for (auto& component : object["components"])
-                    if (component["type"] == "CharactersInstaller")
-                        component["_sprayAnimator"] = "SprayCan:SprayAnimator";
-        }
-        demo.push_back(engine::json::Parse(
-            R"({"name": "SprayCan", "active": false, "layer": "Overlay",
-                "components": [{"type": "SprayAnimator", "_materialOn": "Materials/Demo/Traps",
-                                "_materialOff": "Materials/Demo/Metal", "_lamps": ["SprayCan/Lamp0:MeshRenderer"]}],
-                "children": [{"name": "Lamp0", "components": [{"type": "MeshRenderer", "mesh": "Box",
-                              "materials": ["Materials/Demo/Metal"], "center": [0, 0, 0], "size": [0.02, 0.02, 0.01]}]}]})"));
-        hush_test::WriteAll(root / "scenes/demo.json", demo.dump());
+        if (!trapTemplate)
+            hush_test::WriteAll(root / "assets/Data/TrapsConfig.json",
+                                R"({"type": "TrapsConfig", "_traps": []})");
         engine::Content::SetRoot(root);
         input.Configure("Input/Default");
     }
@@ -362,7 +276,7 @@ TEST_F(Gadgets, WithoutATemplateNothingIsSpent) {
 
 TEST_F(Gadgets, TheSprayAndAPetardExcludeEachOther) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    if (!petards) GTEST_SKIP() << "this location's player has no petard box";
+    ASSERT_NE(petards, nullptr) << "the demo's player has a petard box";
     Face({0, 0, 0}, 0, {0, 0, -7});
     Give(BackpackItemType::SleepingSpray, 1);
     Give(BackpackItemType::PetardBox, 1);
@@ -381,3 +295,27 @@ TEST_F(Gadgets, TheSprayAndAPetardExcludeEachOther) {
 }
 
 }  // namespace
+
+// The executable's scripted run: each gadget used once, in the order the script plays them, the antagonist
+// climbing its link before; the backpack keeps one charge of each.
+TEST(GadgetsRun, TheScriptedRunUsesEachGadgetOnce) {
+    hush_test::TempDataFolder data;
+    const auto result = hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "7"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::vector<std::string> expected = {"Start linking",
+                                               "Enter LinkingState",
+                                               "Use PetardBox, charges: 1",
+                                               "Move to attentiveness state Distract",
+                                               "Use StickyTrap, charges: 1",
+                                               "Antagonist Stunned StickyTrap",
+                                               "Use SleepingSpray, charges: 1",
+                                               "Antagonist Stunned SleepingSpray",
+                                               "Enter Catch",
+                                               "Abduct IsAbducted: Barn",
+                                               "Player restored"};
+    EXPECT_TRUE(hush_test::LinesInOrder(result.output, expected));
+    EXPECT_THAT(
+        hush_test::ReadAll(data.Path() / "state.nq3"),
+        ::testing::HasSubstr(
+            R"x("Traps":"{\"Data\":[{\"Type\":0,\"Count\":1},{\"Type\":1,\"Count\":1},{\"Type\":2,\"Count\":1}]}")x"));
+}

@@ -1,5 +1,5 @@
-// Hiding places and the antagonist's searches, in-process on a copy of the demo location given a barrel and
-// a locker on the antagonist's route and a crouch and a look-out spot: the player enters, looks out, goes
+// Hiding places and the antagonist's searches, in-process on a copy of the demo location with its barrel and
+// locker and a crouch and a look-out spot added: the player enters, looks out, goes
 // back and leaves through the three permission rows (the back action does nothing while entering, an
 // interrupt raises OnInterrupted and not OnExit); a barrel search pulls the player out with the barrel's
 // own catch into the death road when the roll allows it and otherwise cools the barrel down; a locker catch
@@ -57,54 +57,6 @@ using MainGame::AgentAnimator::CatchPose;
 using MainGame::AntagonistBrain::States::EnemyState;
 using ::testing::ElementsAre;
 
-// The barrel west of the antagonist's start, the locker east of it, their catch points on its route.
-constexpr const char* kBarrel =
-    R"({"name": "HidingBarrel", "layer": "Interaction", "transform": {"position": [-4, 0, -4.2]},
-  "components": [
-    {"type": "BoxCollider", "center": [0, 0.5, 0], "size": [0.8, 1, 0.8]},
-    {"type": "BarrelShelter", "ChangeCameraView": "HidingBarrel/View:ChangeCameraView",
-     "_interactionPoint": "HidingBarrel/Inside", "_startAnimationPoint": "HidingBarrel/Entry",
-     "_startCatchPoint": "HidingBarrel/CatchPoint", "_defaultCameraPoint": "HidingBarrel/NullPoint", "_interestWeight": 1,
-     "_grabPoint": "HidingBarrel/Grab", "_cap": "HidingBarrel/Lid:MeshRenderer", "_fakeCap": "HidingBarrel/FakeLid"},
-    {"type": "MeshRenderer", "mesh": "Cylinder", "center": [0, 0.5, 0], "size": [0.8, 1, 0.8]}],
-  "children": [
-    {"name": "Inside", "transform": {"position": [0, 0, -0.85]}},
-    {"name": "Entry", "transform": {"position": [0, 1.3, -0.5]}},
-    {"name": "Look", "transform": {"position": [0, 0.9, -0.2], "rotation": [0, 180, 0]}},
-    {"name": "View", "components": [{"type": "ChangeCameraView", "_defaultCameraParent": "HidingBarrel/Look",
-      "_defaultRotationTarget": "HidingBarrel/Look", "_duration": 0.3, "_setBorders": true,
-      "_defaultBorders": {"UpperVerticalLimit": 20, "LowerVerticalLimit": 20, "LeftHorizontalLimit": 60,
-                          "RightHorizontalLimit": 60}}]},
-    {"name": "CatchPoint", "transform": {"position": [0, 0, -1.2]}},
-    {"name": "NullPoint", "transform": {"position": [0, 0.9, 0]}},
-    {"name": "Grab", "transform": {"position": [0.4, 1.5, -0.9]}},
-    {"name": "Lid", "transform": {"position": [0, 1.02, 0]},
-     "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "size": [0.8, 0.04, 0.8]}]},
-    {"name": "FakeLid", "active": false, "transform": {"position": [0, 1.02, 0]},
-     "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "size": [0.8, 0.04, 0.8]}]}]})";
-
-constexpr const char* kLocker =
-    R"({"name": "HidingLocker", "layer": "Interaction", "transform": {"position": [3.5, 0, -4.2]},
-  "components": [
-    {"type": "BoxCollider", "center": [0, 1, 0], "size": [0.9, 2, 0.7]},
-    {"type": "LockerShelter", "ChangeCameraView": "HidingLocker/View:ChangeCameraView",
-     "_interactionPoint": "HidingLocker/Inside", "_startAnimationPoint": "HidingLocker/Entry",
-     "_startCatchPoint": "HidingLocker/CatchPoint", "_defaultCameraPoint": "HidingLocker/NullPoint", "_interestWeight": 1,
-     "_animator": "HidingLocker:Animator", "_door": "HidingLocker/Door:Opening", "_openingDuration": 3},
-    {"type": "Animator", "enabled": false, "controller": "Animators/Locker"},
-    {"type": "MeshRenderer", "mesh": "Box", "center": [0, 1, 0], "size": [0.9, 2, 0.7]}],
-  "children": [
-    {"name": "Inside", "transform": {"position": [0, 0, -0.8]}},
-    {"name": "Entry", "transform": {"position": [0, 1.6, -0.5]}},
-    {"name": "Look", "transform": {"position": [0, 1.6, -0.2], "rotation": [0, 180, 0]}},
-    {"name": "View", "components": [{"type": "ChangeCameraView", "_defaultCameraParent": "HidingLocker/Look",
-      "_defaultRotationTarget": "HidingLocker/Look", "_duration": 0.3}]},
-    {"name": "CatchPoint", "transform": {"position": [0, 0, -1.3]}},
-    {"name": "NullPoint", "transform": {"position": [0, 1.6, 0]}},
-    {"name": "Door", "layer": "Door", "transform": {"position": [-0.45, 0, -0.36]},
-     "components": [{"type": "Opening", "_localRotation": [0, -100, 0], "_defaultDuration": 0.3},
-                    {"type": "MeshRenderer", "mesh": "Box", "center": [0.45, 1, 0], "size": [0.9, 2, 0.04]}]}]})";
-
 // A crouch spot and a right look-out spot of one way-point group of their own (outside the patrol zone).
 constexpr const char* kSpots = R"({"name": "Spots", "transform": {"position": [0, 0, -8]},
   "components": [{"type": "WayPoint", "_points": [], "_pointsOfInterest": ["Spots/Crouch:CrouchInterest",
@@ -114,9 +66,6 @@ constexpr const char* kSpots = R"({"name": "Spots", "transform": {"position": [0
      "components": [{"type": "CrouchInterest", "_weight": 1, "_availableTime": 6, "_availableAtStart": true}]},
     {"name": "LookOut", "transform": {"position": [1, 0, 0], "rotation": [0, -90, 0]},
      "components": [{"type": "LookOutInterest", "_side": "Right", "_weight": 1}]}]})";
-
-constexpr const char* kLockerController = R"({"type": "AnimatorController", "parameters": [],
-  "layers": [{"name": "Base", "defaultState": "Catch", "states": [{"name": "Catch", "length": 1.5}]}]})";
 
 // The permission row as "returnable camera item", the three values that differ between the rows.
 std::string Row(const MainGame::ContiniousPermissions& p) {
@@ -133,16 +82,24 @@ protected:
         engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/content");
     }
 
-    // The game's content with the hiding places and spots in the demo, every difficulty catching in a
-    // hiding place with `chance` percent; then a new game there, the antagonist switched off.
+    // The game's content with the spots added, the barn the only escape place, the locker's door open for
+    // 3 s and every difficulty catching in a hiding place with `chance` percent; then a new game there, the
+    // antagonist switched off.
     void Start(int chance) {
         run.reset();
         const auto root = folder.Path() / ("content-" + std::to_string(++starts));
         hush_test::CopyGameContent(root);
-        auto demo = engine::json::Parse(hush_test::ReadAll(root / "scenes/demo.json"));
-        for (const char* object : {kBarrel, kLocker, kSpots}) demo.push_back(engine::json::Parse(object));
+        auto scene = engine::json::Parse(hush_test::ReadAll(root / "scenes/demo.json"));
+        auto demo = engine::JsonValue::array();
+        for (auto& object : scene) {
+            if (object["name"] == "Container" || object["name"] == "Pit") continue;
+            if (object["name"] == "HidingLocker")
+                for (auto& component : object["components"])
+                    if (component["type"] == "LockerShelter") component["_openingDuration"] = 3;
+            demo.push_back(object);
+        }
+        demo.push_back(engine::json::Parse(kSpots));
         hush_test::WriteAll(root / "scenes/demo.json", demo.dump());
-        hush_test::WriteAll(root / "assets/Animators/Locker.json", kLockerController);
         for (const char* level : {"Low", "Medium", "Hard", "Ghost"}) {
             const auto path = root / "assets/Difficulty" / (std::string(level) + ".json");
             auto difficulty = engine::json::Parse(hush_test::ReadAll(path));

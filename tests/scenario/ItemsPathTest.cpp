@@ -264,6 +264,8 @@ TEST_F(ItemsPath, TheDemoRunNarratesItsItemsAndSavesThem) {
                                                "Picked up: Brick",
                                                "Shelf demo-shelf holds Brick",
                                                "Picked up: StickyTraps",
+                                               "Picked up: SleepingSpray",
+                                               "Picked up: PetardBox",
                                                "Checkpoint"};
     ASSERT_TRUE(hush_test::LinesInOrder(result.output, expected));
     EXPECT_EQ(result.output.find("Dropped: Brick"), result.output.rfind("Dropped: Brick"))
@@ -271,7 +273,9 @@ TEST_F(ItemsPath, TheDemoRunNarratesItsItemsAndSavesThem) {
     EXPECT_THAT(result.output, ::testing::Not(::testing::HasSubstr("Dropped: StickyTraps")));
     const std::string state = hush_test::ReadAll(data.Path() / "state.nq3");
     EXPECT_THAT(state, ::testing::HasSubstr(R"({\"ItemId\":\"brick\",\"Sayed\":true})"));
-    EXPECT_THAT(state, ::testing::HasSubstr(R"({\"Type\":0,\"Count\":2})"));
+    // Two charges of each gadget picked up, one of each used.
+    EXPECT_THAT(state, ::testing::HasSubstr(
+                           R"({\"Type\":0,\"Count\":1},{\"Type\":1,\"Count\":1},{\"Type\":2,\"Count\":1})"));
     EXPECT_THAT(state, ::testing::HasSubstr(R"({\"Id\":\"demo-chains\",\"State\":\"Disposed\"})"));
 }
 

@@ -1,5 +1,5 @@
-// Petards in-process on a copy of the demo location whose player holds a petard box of three and finds a
-// pickup of two petards by the traps table: a launch spends a charge, throws a petard along the camera, and
+// Petards in-process on the demo location, whose player holds a petard box of three and finds a pickup of
+// two petards by the traps table: a launch spends a charge, throws a petard along the camera, and
 // its blast on the fuse distracts the antagonist, whose patrol heads there; a second use while the first
 // launch runs spends nothing, and one after it empties the backpack, which is saved as "Traps".
 
@@ -43,51 +43,6 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// A petard's model: a small box of 6 by 16 by 6 cm given by its corners.
-constexpr const char* kPetardMesh = R"({"type": "Mesh",
-  "vertices": [[-0.03, -0.08, -0.03], [0.03, -0.08, -0.03], [0.03, -0.08, 0.03], [-0.03, -0.08, 0.03],
-               [-0.03, 0.08, -0.03], [0.03, 0.08, -0.03], [0.03, 0.08, 0.03], [-0.03, 0.08, 0.03]],
-  "triangles": [0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6,
-                3, 0, 4, 3, 4, 7]})";
-
-constexpr const char* kPickup = R"({"name": "PetardBox", "layer": "Interaction",
- "components": [
-  {"type": "MeshRenderer", "mesh": "Box", "center": [0, 0, 0], "size": [0.2, 0.2, 0.2]},
-  {"type": "BoxCollider", "size": [0.2, 0.2, 0.2]},
-  {"type": "Rigidbody", "mass": 0.3},
-  {"type": "PetardBoxItem", "_data": "Entities/PetardBox", "Body": "PetardBox:Rigidbody",
-   "_positionPreset": "Presets/CarriedItem", "_itemLayerObjects": ["PetardBox"], "_resourcesPath": "Items/PetardBox",
-   "Count": 2}]})";
-
-constexpr const char* kPickupGroup = R"({"Id": "petard-box-group", "CanSpawn": true, "_data": [
-    {"scene": "demo", "_randomizer": null, "_items": ["Items/PetardBox"],
-     "_points": [{"Position": {"x": -6.8, "y": 0.1, "z": 3.55}, "Rotation": {"x": 0, "y": 0, "z": 0, "w": 1}}],
-     "_id": "petard-box-group", "_canSpawn": true}]})";
-
-// The box in the player's view, held under the camera point between its raised and lowered poses.
-std::string Holder() {
-    std::string petards;
-    for (int i = 0; i < 3; ++i) {
-        const std::string name = "Petard" + std::to_string(i);
-        petards += std::string(i ? ", " : "") + R"({"name": ")" + name + R"(", "transform": {"position": [)" +
-                   std::to_string(-0.05 + 0.05 * i) +
-                   R"(, 0, 0]}, "components": [{"type": "MeshRenderer", "meshAsset": "Meshes/Petard"}],
-                   "children": [{"name": "Wick", "transform": {"position": [0, 0.09, 0]}}]})";
-    }
-    return R"({"name": "PetardsParent", "children": [
-        {"name": "Up", "transform": {"position": [0.2, -0.15, 0.45]}},
-        {"name": "Down", "transform": {"position": [0.2, -0.6, 0.45]}},
-        {"name": "Box", "active": false, "components": [{"type": "PetardsLauncher", "_petards": [)" +
-           std::string(R"({"Transform": "Player/CameraRoot/CameraPoint/PetardsParent/Box/Petard0:Transform",
-             "WickTransform": "Player/CameraRoot/CameraPoint/PetardsParent/Box/Petard0/Wick:Transform"},
-            {"Transform": "Player/CameraRoot/CameraPoint/PetardsParent/Box/Petard1:Transform",
-             "WickTransform": "Player/CameraRoot/CameraPoint/PetardsParent/Box/Petard1/Wick:Transform"},
-            {"Transform": "Player/CameraRoot/CameraPoint/PetardsParent/Box/Petard2:Transform",
-             "WickTransform": "Player/CameraRoot/CameraPoint/PetardsParent/Box/Petard2/Wick:Transform"}]}],
-         "children": [)") +
-           petards + "]}]}";
-}
-
 class Petards : public hush_test::DemoLocation {
 protected:
     ~Petards() override {
@@ -96,40 +51,6 @@ protected:
     }
 
     void Start() {
-        const auto root = folder.Path() / "content";
-        hush_test::CopyGameContent(root);
-        auto demo = engine::json::Parse(hush_test::ReadAll(root / "scenes/demo.json"));
-        const std::string point = "Player/CameraRoot/CameraPoint/PetardsParent";
-        for (auto& object : demo) {
-            if (object["name"] == "Player") {
-                for (auto& component : object["components"]) {
-                    if (component["type"] != "PlayerBindings") continue;
-                    component["PetardsParent"] = point + ":Transform";
-                    component["PetardsUpPoint"] = point + "/Up:Transform";
-                    component["PetardsDownPoint"] = point + "/Down:Transform";
-                }
-                for (auto& child : object["children"]) {
-                    if (child["name"] == "CameraRoot")
-                        child["children"][0]["children"].push_back(engine::json::Parse(Holder()));
-                }
-            }
-            if (object["name"] == "Context") {
-                for (auto& component : object["components"])
-                    if (component["type"] == "CharactersInstaller")
-                        component["_petardsLauncher"] = point + "/Box:PetardsLauncher";
-            }
-        }
-        hush_test::WriteAll(root / "scenes/demo.json", demo.dump());
-        hush_test::WriteAll(root / "assets/Meshes/Petard.json", kPetardMesh);
-        hush_test::WriteAll(root / "templates/Items/PetardBox.json", kPickup);
-        hush_test::WriteAll(
-            root / "assets/Entities/PetardBox.json",
-            R"({"type": "EntityData", "_name": "Items/PetardBox", "_interactionIcon": "Icons/Hand", "_id": "petard-box"})");
-        auto items = engine::json::Parse(hush_test::ReadAll(root / "assets/Project/ItemsData.json"));
-        items["_data"].push_back(engine::json::Parse(kPickupGroup));
-        hush_test::WriteAll(root / "assets/Project/ItemsData.json", items.dump());
-        engine::Content::SetRoot(root);
-
         StartRun(false);
         engine::Container& level = *run->SceneContainer();
         backpack = level.Resolve<MainGame::Items::Backpack>();
