@@ -70,6 +70,12 @@ void Application::RunPhase(Phase phase) {
     std::erase_if(list, [](const Entry& e) { return !e.handler; });
 }
 
+void Application::NotifyQuitting() {
+    if (_quitting) return;
+    _quitting = true;
+    applicationQuitting.Invoke();
+}
+
 void Application::Step(double dt, double realDt) {
     if (_stepping) throw InvalidOperationException("Application::Step called from inside a frame");
     _stepping = true;

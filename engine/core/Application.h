@@ -94,6 +94,14 @@ public:
     void Quit() { _quitRequested = true; }
     [[nodiscard]] bool QuitRequested() const { return _quitRequested; }
 
+    // The notice that the application is ending: raised once, before its objects are torn down, so owners
+    // can tell a teardown from a scene change (a pool does not rebuild then, a decal is not handed back).
+    // The SceneManager raises it as it goes, if nobody did before; a front end may raise it earlier.
+    // Behaviours hear it as OnApplicationQuit, through the SceneManager's handler.
+    Event<> applicationQuitting;
+    void NotifyQuitting();
+    [[nodiscard]] bool isQuitting() const { return _quitting; }
+
 private:
     struct Entry {
         std::uint64_t id;
@@ -109,6 +117,7 @@ private:
     Phase _phase = Phase::Input;
     bool _stepping = false;
     bool _quitRequested = false;
+    bool _quitting = false;
     Application* _previous = nullptr;
     std::shared_ptr<bool> _alive;
 };

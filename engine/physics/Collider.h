@@ -10,8 +10,13 @@
 // step). A trigger (isTrigger) is never solid: it only reports what enters, stays in and leaves it
 // (Behaviour::OnTriggerEnter/Stay/Exit). Parts of one body or one mover never meet each other.
 //
-// Content: "isTrigger" and "enabled" on every collider, and the fields each shape lists below.
+// sharedMaterial is the surface's PhysicMaterial (PhysicMaterial.h), shared with every collider that names
+// it; empty, the default material. It may be set at any time; contacts that begin afterwards use it.
+//
+// Content: "isTrigger", "sharedMaterial" (a PhysicMaterial asset's path) and "enabled" on every collider, and
+// the fields each shape lists below.
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -24,6 +29,8 @@ class Fields;
 class Rigidbody;
 class PhysicsWorld;
 class CharacterMover;
+class PhysicMaterial;
+class Mesh;
 
 namespace physics_detail {
 struct ColliderProxy;
@@ -38,6 +45,12 @@ public:
     void SetIsTrigger(bool trigger);
     // The nearest enabled Rigidbody on this object or its parents, or null.
     [[nodiscard]] Rigidbody* attachedRigidbody() const;
+    [[nodiscard]] const std::shared_ptr<const PhysicMaterial>& sharedMaterial() const {
+        return _sharedMaterial;
+    }
+    void SetSharedMaterial(std::shared_ptr<const PhysicMaterial> material) {
+        _sharedMaterial = std::move(material);
+    }
 
     static void Describe(Fields<Collider>& f);
 
@@ -56,6 +69,7 @@ private:
     friend class CharacterMover;
 
     bool _isTrigger = false;
+    std::shared_ptr<const PhysicMaterial> _sharedMaterial;
     physics_detail::ColliderProxy* _proxy = nullptr;  // set while in a world
 };
 
@@ -120,27 +134,37 @@ private:
     int _direction = 1;
 };
 
-// Triangles in the object's local space. A non-convex mesh is exact (rays report the triangle) and meant
-// for static geometry; attached to a rigidbody, or with `convex` set, the mesh's convex hull is used.
-// Bad triangle data (an index out of range, a count not a multiple of three) is logged as an error naming
-// the object, and the collider has no shape until it is fixed.
+// Triangles in the object's local space: those of its sharedMesh (a Mesh asset, all sub-meshes) when it
+// has one, else its own vertices and triangles. A non-convex mesh is exact and meant for static geometry:
+// a ray that hits it reports the triangle, the hit's barycentric coordinate in it and the texture
+// coordinate there (RaycastHit). Attached to a rigidbody, or with `convex` set, the mesh's convex hull is
+// used. Bad triangle data (an index out of range, a count not a multiple of three) is logged as an error
+// naming the object, and the collider has no shape until it is fixed. A mesh's isReadable does not matter
+// here: the collider always reads its triangles.
 class MeshCollider final : public Collider {
 public:
     HUSH_CLONABLE(MeshCollider)
 
-    [[nodiscard]] const std::vector<Vector3>& vertices() const { return _vertices; }
+    // The triangles in use: the shared mesh's when there is one.
+    [[nodiscard]] const std::vector<Vector3>& vertices() const;
     // Three vertex indices per triangle.
-    [[nodiscard]] const std::vector<int>& triangles() const { return _triangles; }
+    [[nodiscard]] const std::vector<int>& triangles() const;
+    // Sets the collider's own triangles and lets go of its shared mesh.
     void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);
+    [[nodiscard]] const std::shared_ptr<const Mesh>& sharedMesh() const { return _sharedMesh; }
+    // The mesh's triangles as they are now; a later change to the mesh needs SetSharedMesh again.
+    void SetSharedMesh(std::shared_ptr<const Mesh> mesh);
     [[nodiscard]] bool convex() const { return _convex; }
     void SetConvex(bool convex);
 
-    // "vertices" [[x, y, z], ...], "triangles" [i0, i1, i2, ...], "convex".
+    // "vertices" [[x, y, z], ...], "triangles" [i0, i1, i2, ...], "sharedMesh" (a Mesh asset's path, which
+    // wins over the other two), "convex".
     static void Describe(Fields<MeshCollider>& f);
 
 private:
     std::vector<Vector3> _vertices;
     std::vector<int> _triangles;
+    std::shared_ptr<const Mesh> _sharedMesh;
     bool _convex = false;
 };
 

@@ -8,10 +8,12 @@
 #include "engine/content/Fields.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/WorldImpl.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -25,14 +27,15 @@ physics_detail::WorldImpl& WorldOf(const Component& component) {
 
 // --- Collider ---------------------------------------------------------------------------------------------
 
-Collider::Collider(const Collider& other) : Behaviour(other), _isTrigger(other._isTrigger) {}
+Collider::Collider(const Collider& other)
+    : Behaviour(other), _isTrigger(other._isTrigger), _sharedMaterial(other._sharedMaterial) {}
 
 Collider::~Collider() {
     if (_proxy) _proxy->world->RemoveCollider(*this, true);
 }
 
 void Collider::Describe(Fields<Collider>& f) {
-    f.Field("isTrigger", &Collider::_isTrigger);
+    f.Field("isTrigger", &Collider::_isTrigger).Asset("sharedMaterial", &Collider::_sharedMaterial);
 }
 
 void Collider::SetIsTrigger(bool trigger) {
@@ -119,9 +122,23 @@ void CapsuleCollider::Describe(Fields<CapsuleCollider>& f) {
         .Field("direction", &CapsuleCollider::_direction);
 }
 
+const std::vector<Vector3>& MeshCollider::vertices() const {
+    return _sharedMesh ? _sharedMesh->vertices() : _vertices;
+}
+
+const std::vector<int>& MeshCollider::triangles() const {
+    return _sharedMesh ? _sharedMesh->triangles() : _triangles;
+}
+
 void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles) {
     _vertices = std::move(vertices);
     _triangles = std::move(triangles);
+    _sharedMesh.reset();
+    ShapeChanged();
+}
+
+void MeshCollider::SetSharedMesh(std::shared_ptr<const Mesh> mesh) {
+    _sharedMesh = std::move(mesh);
     ShapeChanged();
 }
 
@@ -134,6 +151,7 @@ void MeshCollider::Describe(Fields<MeshCollider>& f) {
     f.Base<Collider>()
         .Field("vertices", &MeshCollider::_vertices)
         .Field("triangles", &MeshCollider::_triangles)
+        .Asset("sharedMesh", &MeshCollider::_sharedMesh)
         .Field("convex", &MeshCollider::_convex);
 }
 
@@ -369,6 +387,18 @@ void CharacterMover::SetRadius(float radius) {
 void CharacterMover::SetHeight(float height) {
     _height = height;
     ShapeChanged();
+}
+
+// --- PhysicMaterial ---------------------------------------------------------------------------------------
+
+void PhysicMaterial::CheckContent(FieldReader& reader) const {
+    const char* bad = _dynamicFriction < 0                      ? "dynamicFriction"
+                      : _staticFriction < 0                     ? "staticFriction"
+                      : !(_bounciness >= 0 && _bounciness <= 1) ? "bounciness"
+                                                                : nullptr;
+    if (!bad) return;
+    reader.Path().PushMember(bad);
+    reader.Fail(std::string(bad) == "bounciness" ? "must lie in 0..1" : "cannot be negative");
 }
 
 // --- PhysicsSettings --------------------------------------------------------------------------------------

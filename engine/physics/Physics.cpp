@@ -9,8 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Terrain.h"
 #include "engine/physics/detail/WorldImpl.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
@@ -333,6 +336,10 @@ void Physics::RegisterContent() {
     Content::RegisterComponent<Rigidbody>("Rigidbody");
     Content::RegisterComponent<CharacterMover>("CharacterMover");
     Content::RegisterAsset<PhysicsSettings>("PhysicsSettings");
+    Content::RegisterAsset<PhysicMaterial>("PhysicMaterial");
+    Content::RegisterComponent<Terrain>("Terrain");
+    Content::RegisterAsset<TerrainData>("TerrainData");
+    Physics2D::RegisterContent();
 }
 
 }  // namespace engine

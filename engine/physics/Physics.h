@@ -35,7 +35,13 @@ struct RaycastHit {
     float distance = 0;       // along the direction from the origin (casts: how far the shape went)
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;  // the collider's attached rigidbody, or null
-    int triangleIndex = -1;          // on a (non-convex) MeshCollider the triangle hit, else -1
+    // On a non-convex MeshCollider: the triangle hit (corners 3t..3t+2 of the collider's triangles()), the
+    // point's weights of its three corners (point = a * x + b * y + c * z) and texture channel 0 there (the
+    // corners' uv weighted so; (0, 0) when the collider has no shared mesh or the mesh has no uv). Else -1,
+    // (0, 0, 0) and (0, 0).
+    int triangleIndex = -1;
+    Vector3 barycentricCoordinate{0, 0, 0};
+    Vector2 textureCoord{0, 0};
 
     // The rigidbody's transform when there is one, else the collider's.
     [[nodiscard]] Transform* transform() const;
@@ -111,8 +117,9 @@ public:
     // the trigger choice. A name the ignored pairs use that no layer has is logged as an error and skipped.
     static void ApplySettings(const PhysicsSettings& settings);
 
-    // Registers the colliders, Rigidbody, CharacterMover and the PhysicsSettings asset with engine::Content
-    // under their class names. Safe to call more than once.
+    // Registers the colliders, Rigidbody, CharacterMover, Terrain, the 2D records (Physics2D.h) and the
+    // PhysicsSettings, PhysicMaterial and TerrainData assets with engine::Content under their class names.
+    // Safe to call more than once.
     static void RegisterContent();
 };
 

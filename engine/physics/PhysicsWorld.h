@@ -14,6 +14,9 @@
 // CharacterMover, collision messages when one side has a dynamic (non-kinematic) rigidbody. A collider that
 // is disabled or destroyed leaves its pairs without exit messages; messages of this step that name a
 // collider destroyed meanwhile are not sent. Destroying anything inside a message is safe.
+//
+// Bodies' velocities read inside a message are those the solver left (post-solve); FixedUpdate, which runs
+// before the Physics phase, reads them as they go into the step (pre-step). See Rigidbody.h.
 
 #include <memory>
 

@@ -8,6 +8,11 @@
 // A kinematic body is moved only by its transform or MovePosition/MoveRotation, and pushes dynamic bodies
 // out of its way at the speed it moved.
 //
+// When velocities are read matters: in FixedUpdate (which runs before the physics step) they are what the
+// body goes into the step with; in a collision or trigger message (after the step) they are what the solver
+// left, so a body that hit the floor already reads its bounce. Code that needs the speed of an impact caches
+// the velocity in FixedUpdate. (Collision::relativeVelocity is taken before the step.)
+//
 // Velocities are world space; angular velocity in radians per second. Settings may be changed at any time;
 // values set while the body is not in a world (disabled, inactive) are kept and used when it joins one.
 //

@@ -101,6 +101,7 @@ void RegisterRenderContent() {
     Content::RegisterComponent<Light>("Light");
     Content::RegisterComponent<RenderSettings>("RenderSettings");
     Content::RegisterAsset<MeshAsset>("Mesh");
+    Content::RegisterAsset<Texture>("Texture");
 }
 
 }  // namespace engine

@@ -8,15 +8,18 @@
 // Content (asset "type": "Material"): "shader", the shader's name ("Shaders/Lit"); the renderer looks it up.
 // "floats": the material's own float values by shader name ({"_Glow": 0.2}). "color" (the surface's
 // [r, g, b(, a)], white when left out), "emission" (light it gives off itself, black when left out) and
-// "texture" (a texture's resources path; kept for the front end, empty for none).
+// "texture" (a texture's resources path; kept for the front end, empty for none). "mainTexture": the Texture
+// asset (Texture.h) game code reads as the surface's texture, by its path; empty for none.
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/content/Fields.h"
 #include "engine/math/Types.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -38,13 +41,16 @@ public:
     [[nodiscard]] Color emission() const { return _emission; }
     void SetEmission(Color color) const { _emission = color; }
     [[nodiscard]] const std::string& texture() const { return _texture; }
+    [[nodiscard]] const std::shared_ptr<const Texture>& mainTexture() const { return _mainTexture; }
+    void SetMainTexture(std::shared_ptr<const Texture> texture) const { _mainTexture = std::move(texture); }
 
     static void Describe(Fields<Material>& f) {
         f.Field("shader", &Material::_shader)
             .Field("floats", &Material::_floats)
             .Field("color", &Material::_color)
             .Field("emission", &Material::_emission)
-            .Field("texture", &Material::_texture);
+            .Field("texture", &Material::_texture)
+            .Asset("mainTexture", &Material::_mainTexture);
     }
 
 private:
@@ -53,6 +59,7 @@ private:
     mutable Color _color{1, 1, 1, 1};
     mutable Color _emission{0, 0, 0, 1};
     std::string _texture;
+    mutable std::shared_ptr<const Texture> _mainTexture;
 };
 
 inline float Material::GetFloat(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Exception.h"
 #include "engine/core/Format.h"
 
 namespace engine {
@@ -175,33 +176,56 @@ MeshData BuildPrimitiveMesh(PrimitiveType type) {
     return mesh;
 }
 
-const MeshData& MeshAsset::data() const {
+const std::vector<int>& Mesh::GetTriangles(int submesh) const {
+    if (submesh < 0 || submesh >= subMeshCount()) {
+        throw ArgumentOutOfRangeException(
+            Format("sub-mesh {0} of mesh '{1}', which has {2}", submesh, _name, subMeshCount()));
+    }
+    return _subMeshes.empty() ? _triangles : _subMeshes[static_cast<std::size_t>(submesh)];
+}
+
+const MeshData& Mesh::data() const {
     if (_built.empty()) {
         MeshData mesh;
         mesh.positions = _vertices;
         mesh.normals = _normals;
-        for (const int index : _triangles) mesh.indices.push_back(static_cast<std::uint32_t>(index));
+        for (const int index : triangles()) mesh.indices.push_back(static_cast<std::uint32_t>(index));
         CompleteMesh(mesh);
         _built.push_back(std::move(mesh));
     }
     return _built.front();
 }
 
-void MeshAsset::CheckContent(FieldReader& reader) const {
-    if (_triangles.size() % 3 != 0) {
-        reader.Path().PushMember("triangles");
-        reader.Fail(Format("holds {0} corner indices, not a multiple of 3", _triangles.size()));
+void Mesh::CheckContent(FieldReader& reader) const {
+    if (!_subMeshes.empty() && !_triangles.empty()) {
+        reader.Path().PushMember("subMeshes");
+        reader.Fail("given with \"triangles\"; a mesh has one or the other");
     }
-    for (std::size_t i = 0; i < _triangles.size(); ++i) {
-        if (_triangles[i] < 0 || static_cast<std::size_t>(_triangles[i]) >= _vertices.size()) {
-            reader.Path().PushMember("triangles");
-            reader.Fail(
-                Format("index {0} at {1} is outside the {2} vertices", _triangles[i], i, _vertices.size()));
+    Join();
+    // Fails at `member` (and `part` of it, when one of the sub-meshes).
+    auto checkCorners = [&](const std::vector<int>& corners, const char* member, int part) {
+        auto fail = [&](const std::string& problem) {
+            reader.Path().PushMember(member);
+            if (part >= 0) reader.Path().PushIndex(static_cast<std::size_t>(part));
+            reader.Fail(problem);
+        };
+        if (corners.size() % 3 != 0)
+            fail(Format("holds {0} corner indices, not a multiple of 3", corners.size()));
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            if (corners[i] < 0 || static_cast<std::size_t>(corners[i]) >= _vertices.size())
+                fail(Format("index {0} at {1} is outside the {2} vertices", corners[i], i, _vertices.size()));
         }
-    }
+    };
+    checkCorners(_triangles, "triangles", -1);
+    for (std::size_t part = 0; part < _subMeshes.size(); ++part)
+        checkCorners(_subMeshes[part], "subMeshes", static_cast<int>(part));
     if (!_normals.empty() && _normals.size() != _vertices.size()) {
         reader.Path().PushMember("normals");
         reader.Fail(Format("holds {0} normals for {1} vertices", _normals.size(), _vertices.size()));
+    }
+    if (!_uv.empty() && _uv.size() != _vertices.size()) {
+        reader.Path().PushMember("uv");
+        reader.Fail(Format("holds {0} coordinates for {1} vertices", _uv.size(), _vertices.size()));
     }
 }
 

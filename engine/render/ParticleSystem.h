@@ -12,16 +12,46 @@
 // - Play, Stop, Clear and IsAlive act on the systems of the object's children too unless told otherwise.
 // - A system on an object that becomes inactive stops and loses its particles; with `playOnAwake` it plays
 //   each time it becomes active (and enabled).
+// - Emit(count) makes `count` particles at once, playing or not, emission on or off.
+// - Each emission is recorded with the system's world pose (for the effects that place systems, and their
+//   tests): a Play that starts a run with emission on (count: the emission's `burstCount`), and each Emit.
+//   The record keeps the last kEmissionHistory entries in a fixed buffer, so emitting never allocates.
+// - Collisions of the particles are delivered from outside (the physics step, or a test): DeliverCollisions
+//   keeps the events and sends OnParticleCollision to both sides (Component.h); GetCollisionEvents reads
+//   them.
 //
 // Content ("type": "ParticleSystem"): "playOnAwake" (true), "looping" (true), "duration" (5 s),
-// "startLifetime" (5 s), "emission": {"enabled": true}. Main thread only.
+// "startLifetime" (5 s), "emission": {"enabled": true, "burstCount": 0}. Main thread only.
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/content/Fields.h"
+#include "engine/math/Types.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
+
+// One particle's hit on a collider, as the particle side sees it.
+struct ParticleCollisionEvent {
+    Vector3 intersection{0};
+    Vector3 normal{0};                 // out of the surface that was hit
+    Vector3 velocity{0};               // the particle's, at the hit
+    Ref<Component> colliderComponent;  // the collider that was hit (3D or 2D)
+};
+
+// A recorded emission: how many particles, and where the system stood.
+struct ParticleEmission {
+    enum class Source { Play, Emit };
+    Source source = Source::Play;
+    int count = 0;
+    Vector3 position{0};
+    Quaternion rotation{1, 0, 0, 0};
+    double time = 0;  // scaled time
+};
 
 enum class ParticleSystemStopBehavior {
     StopEmittingAndClear,  // the live particles vanish
@@ -38,6 +68,8 @@ public:
     public:
         [[nodiscard]] bool enabled() const { return _system->_emission.enabled; }
         void SetEnabled(bool enabled) const { _system->SetEmissionEnabled(enabled); }
+        [[nodiscard]] int burstCount() const { return _system->_emission.burstCount; }
+        void SetBurstCount(int count) const { _system->_emission.burstCount = count; }
 
     private:
         friend class ParticleSystem;
@@ -47,6 +79,8 @@ public:
 
     [[nodiscard]] EmissionModule emission() { return EmissionModule(*this); }
 
+    static constexpr int kEmissionHistory = 16;
+
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,
               ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
@@ -55,6 +89,24 @@ public:
     // True while particles are (or will at once be) alive: emitting, or within `startLifetime` of the last
     // emission.
     [[nodiscard]] bool IsAlive(bool withChildren = true) const;
+    // Emits `count` particles now (this system only); they live `startLifetime` seconds. Zero or less:
+    // nothing.
+    void Emit(int count);
+
+    // Every emission since the system was made.
+    [[nodiscard]] std::int64_t emissionCount() const { return _emissions.count; }
+    // The latest emission, or null before the first.
+    [[nodiscard]] const ParticleEmission* lastEmission() const;
+    // The last min(emissionCount, kEmissionHistory) emissions, oldest first.
+    [[nodiscard]] std::vector<ParticleEmission> RecentEmissions() const;
+
+    // What the physics step does when particles of this system hit `other`'s colliders: keeps the events for
+    // GetCollisionEvents, then sends OnParticleCollision(other) to the behaviours on this system's object and
+    // OnParticleCollision(this system's object) to those on `other`. Tests call it to script hits.
+    void DeliverCollisions(GameObject& other, std::span<const ParticleCollisionEvent> events);
+    // The events last delivered against `other`, copied into `out` (cleared first; no allocation once it has
+    // the capacity); returns their count, 0 when the last delivery was against another object.
+    int GetCollisionEvents(const GameObject& other, std::vector<ParticleCollisionEvent>& out) const;
 
     // From Play until Stop, or until a one-shot system's duration has run out.
     [[nodiscard]] bool isPlaying() const;
@@ -73,7 +125,10 @@ public:
 
     struct EmissionSettings {
         bool enabled = true;
-        static void Describe(Fields<EmissionSettings>& f) { f.Field("enabled", &EmissionSettings::enabled); }
+        int burstCount = 0;  // particles a Play emits at once as it starts a run
+        static void Describe(Fields<EmissionSettings>& f) {
+            f.Field("enabled", &EmissionSettings::enabled).Field("burstCount", &EmissionSettings::burstCount);
+        }
     };
 
     static void Describe(Fields<ParticleSystem>& f) {
@@ -94,7 +149,13 @@ private:
     // Particles emitted up to `now` live until `now + startLifetime`.
     void EndEmission(double now) const;
     void SetEmissionEnabled(bool enabled);
-    [[nodiscard]] std::vector<ParticleSystem*> Targets(bool withChildren) const;
+    // Calls `visit(system)` on this system, or with `withChildren` on every system of the object and its
+    // descendants, until one returns true; returns whether one did.
+    template <class Visit>
+    bool AnyTarget(bool withChildren, Visit&& visit) const;
+    void Record(ParticleEmission::Source source, int count, double now);
+    // OnParticleCollision(other) to the behaviours on `receiver`.
+    static void SendCollision(GameObject& receiver, GameObject& other);
 
     bool _playOnAwake = true;
     bool _looping = true;
@@ -106,6 +167,26 @@ private:
     mutable bool _playing = false;
     mutable double _playStart = 0;
     mutable double _particlesUntil = -1;  // scaled time the last emitted particle dies; < now: none alive
+
+    // A ring of the latest emissions; not copied by Instantiate (a copy has emitted nothing).
+    struct EmissionRecord {
+        std::array<ParticleEmission, kEmissionHistory> entries{};
+        std::int64_t count = 0;
+        EmissionRecord() = default;
+        EmissionRecord(const EmissionRecord&) {}
+        EmissionRecord& operator=(const EmissionRecord&) { return *this; }
+    };
+    EmissionRecord _emissions;
+
+    // The latest delivery: against whom, and its events. Kept across copies only as empty.
+    struct CollisionRecord {
+        Ref<GameObject> other;
+        std::vector<ParticleCollisionEvent> events;
+        CollisionRecord() = default;
+        CollisionRecord(const CollisionRecord&) {}
+        CollisionRecord& operator=(const CollisionRecord&) { return *this; }
+    };
+    CollisionRecord _collisions;
 };
 
 }  // namespace engine

@@ -76,8 +76,11 @@ public:
 
     [[nodiscard]] PrimitiveType mesh() const { return _mesh; }
     void SetMesh(PrimitiveType mesh) { _mesh = mesh; }
-    [[nodiscard]] const std::shared_ptr<const MeshAsset>& meshAsset() const { return _meshAsset; }
-    void SetMeshAsset(std::shared_ptr<const MeshAsset> mesh) { _meshAsset = std::move(mesh); }
+    // The Mesh drawn instead of the primitive (its sub-mesh i with material slot i); sharedMesh is the same.
+    [[nodiscard]] const std::shared_ptr<const Mesh>& sharedMesh() const { return _meshAsset; }
+    void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { _meshAsset = std::move(mesh); }
+    [[nodiscard]] const std::shared_ptr<const Mesh>& meshAsset() const { return _meshAsset; }
+    void SetMeshAsset(std::shared_ptr<const Mesh> mesh) { _meshAsset = std::move(mesh); }
     [[nodiscard]] Vector3 meshCenter() const { return _center; }
     [[nodiscard]] Vector3 meshSize() const { return _size; }
     void SetMeshPlacement(const Vector3& center, const Vector3& size) {
@@ -108,7 +111,7 @@ private:
     std::optional<MaterialPropertyBlock> _block;  // empty: none set
     std::map<int, MaterialPropertyBlock> _slotBlocks;
     PrimitiveType _mesh = PrimitiveType::None;
-    std::shared_ptr<const MeshAsset> _meshAsset;
+    std::shared_ptr<const Mesh> _meshAsset;
     Vector3 _center{0, 0, 0};
     Vector3 _size{1, 1, 1};
 };

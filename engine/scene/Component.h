@@ -8,6 +8,15 @@
 //                in the order the behaviours were created
 //   OnDisable    each time it stops being active and enabled, including just before destruction
 //   OnDestroy    once, when it (or its object) is destroyed, if Awake ran
+//   OnApplicationQuit  once, when the application announces it is ending (Application::applicationQuitting),
+//                to every behaviour whose Awake ran, enabled or not; the teardown's OnDisable/OnDestroy
+//                follow
+//
+// Destroying an object destroys its subtree, with one way out: an OnDestroy of that destruction may move a
+// descendant onto a living parent (or to the scene's roots) with SetParent, and then that descendant and its
+// own subtree live on: they get no OnDestroy and are enabled again as their flags say. Pools use it to take
+// back the effects they lent to a dying object. A scene that unloads (or the application's end) spares
+// nothing: an object moved out then still dies.
 //
 // A behaviour that does not override Update/FixedUpdate/LateUpdate costs nothing per frame: the base
 // versions mark it on their first call and it is dropped from that frame list. An override therefore must not
@@ -29,6 +38,8 @@ class Transform;
 class CloneMap;
 class Collider;
 struct Collision;
+class Collider2D;
+struct Collision2D;
 
 // The non-template core of the hierarchy lookups: called per component, returns true to stop.
 using ComponentVisitor = bool (*)(Component& component, void* context);
@@ -101,6 +112,17 @@ public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    // The 2D messages: engine/physics/Physics2D.h delivers them (there is no 2D simulation).
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    // Particles of a system hit a collider (engine/render/ParticleSystem.h): sent to the behaviours on the
+    // system's object with the hit object, and to those on the hit object with the system's object, enabled
+    // or not. ParticleSystem::GetCollisionEvents gives the events of the call.
+    virtual void OnParticleCollision(GameObject& /*other*/) {}
 
 protected:
     Behaviour() = default;
@@ -115,6 +137,7 @@ protected:
     virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class SceneInternals;

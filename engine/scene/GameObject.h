@@ -92,6 +92,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _detached = false;  // an Instantiate copy not yet in its scene: nothing registers with the frame yet
+    bool _carried = false;   // dying only with an ancestor: an OnDestroy may still move it out and so save it
 };
 
 namespace scene_detail {

@@ -7,11 +7,15 @@ namespace {
 std::int32_t g_nextInstanceId = 1;
 }
 
+std::int32_t NewInstanceID() {
+    return g_nextInstanceId++;
+}
+
 Object::Object(std::string name)
-    : _life(std::make_shared<ObjectLife>()), _name(std::move(name)), _instanceId(g_nextInstanceId++) {}
+    : _life(std::make_shared<ObjectLife>()), _name(std::move(name)), _instanceId(NewInstanceID()) {}
 
 Object::Object(const Object& other)
-    : _life(std::make_shared<ObjectLife>()), _name(other._name), _instanceId(g_nextInstanceId++) {}
+    : _life(std::make_shared<ObjectLife>()), _name(other._name), _instanceId(NewInstanceID()) {}
 
 Object::~Object() {
     _life->alive = false;

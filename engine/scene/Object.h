@@ -15,6 +15,10 @@ struct ObjectLife {
 
 class SceneInternals;
 
+// The next unique instance id. Scene objects and assets (engine/content/Asset.h) draw from the one counter,
+// so an id never names two things and may key a dictionary of either.
+[[nodiscard]] std::int32_t NewInstanceID();
+
 class Object {
 public:
     virtual ~Object();

@@ -244,11 +244,11 @@ void SceneInternals::DestroyNow(Object& object) {
     }
 }
 
-void SceneInternals::KillGameObject(GameObject& root) {
+void SceneInternals::KillGameObject(GameObject& root, bool rescue) {
     if (root.IsDestroyed() || root._destroying) return;
     DispatchScope scope;
-    // The nodes this call destroys. A node already dying belongs, with its subtree, to a destruction
-    // further up the stack, which finishes it.
+    // The nodes this call destroys, in depth-first order. A node already dying belongs, with its subtree, to
+    // a destruction further up the stack, which finishes it.
     std::vector<GameObject*> nodes;
     auto collect = [&nodes](auto& self, GameObject& node) -> void {
         if (node._destroying || node.IsDestroyed()) return;
@@ -257,28 +257,83 @@ void SceneInternals::KillGameObject(GameObject& root) {
         for (auto& child : node._transform->_children) self(self, *child);
     };
     collect(collect, root);
+    for (std::size_t i = 1; i < nodes.size(); ++i) nodes[i]->_carried = true;
+    std::vector<GameObject*> sorted = nodes;
+    std::sort(sorted.begin(), sorted.end());
+    auto ours = [&sorted](const GameObject* node) {
+        return std::binary_search(sorted.begin(), sorted.end(), node);
+    };
+    // Whether a node still hangs under the root, or an OnDestroy has moved it (or a node above it) out.
+    auto underRoot = [&](const GameObject& node) {
+        const GameObject* up = &node;
+        while (up && up != &root && ours(up)) up = ParentObject(*up);
+        return up == &root;
+    };
+    // A node moved out onto a living parent (or to the roots) is saved; one moved into some other dying
+    // object is not.
+    auto saves = [&](const GameObject& node) {
+        if (!rescue || underRoot(node)) return false;
+        const GameObject* up = ParentObject(node);
+        for (; up && ours(up); up = ParentObject(*up)) {
+            if (up->IsDestroyed()) return false;  // saved earlier, then destroyed by a callback
+        }
+        return !up || !(up->_destroying || up->IsDestroyed());
+    };
 
+    // Snapshots: callbacks may add or destroy components; destroyed ones stay in memory until the scope ends.
     std::vector<Behaviour*> behaviours;
+    std::vector<std::size_t> firstOfNode;  // index into `behaviours` of each node's first behaviour
     for (GameObject* node : nodes) {
+        firstOfNode.push_back(behaviours.size());
         for (auto& component : node->_components) {
             if (Behaviour* behaviour = AsBehaviour(*component)) behaviours.push_back(behaviour);
         }
     }
+    firstOfNode.push_back(behaviours.size());
     for (Behaviour* behaviour : behaviours) Refresh(*behaviour);  // OnDisable
-    for (Behaviour* behaviour : behaviours) {
-        if (behaviour->IsDestroyed() || !behaviour->_awoken || behaviour->_destroyCalled) continue;
-        behaviour->_destroyCalled = true;
-        Call(*behaviour, &Behaviour::OnDestroy);
+
+    // OnDestroy node by node, so a node moved out by an earlier one is judged before its own would run. The
+    // move must come from an ancestor's (or an earlier node's) OnDestroy: once a node's OnDestroy ran, it
+    // dies.
+    std::vector<GameObject*> saved;
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+        GameObject& node = *nodes[n];
+        if (&node != &root && saves(node)) {
+            // At once, so later callbacks treat it as the living object it is (DestroyImmediate works on it).
+            node._destroying = false;
+            node._carried = false;
+            saved.push_back(&node);
+            continue;
+        }
+        for (std::size_t b = firstOfNode[n]; b < firstOfNode[n + 1]; ++b) {
+            Behaviour& behaviour = *behaviours[b];
+            if (behaviour.IsDestroyed() || !behaviour._awoken || behaviour._destroyCalled) continue;
+            behaviour._destroyCalled = true;
+            Call(behaviour, &Behaviour::OnDestroy);
+        }
     }
 
     for (GameObject* node : nodes) {
+        if (!node->_destroying) continue;
         for (auto& component : node->_components) {
             if (Behaviour* behaviour = AsBehaviour(*component)) Unregister(*behaviour);
             MarkDead(*component);
         }
         MarkDead(*node);
     }
+    // A dying node moved out of the root's subtree (too late, or where nothing is saved) leaves the hierarchy
+    // by itself, unless it hangs under another such node, which takes it along.
+    for (std::size_t n = 1; n < nodes.size(); ++n) {
+        GameObject& node = *nodes[n];
+        if (!node._carried || underRoot(node)) continue;  // saved, or goes with the root
+        const GameObject* parent = ParentObject(node);
+        if (parent && ours(parent) && parent->_carried && !underRoot(*parent)) continue;
+        Bury(Detach(node));
+    }
     Bury(Detach(root));
+    for (GameObject* node : saved) {
+        if (!node->IsDestroyed()) RefreshComponents(*node);  // OnEnable again, as its flags say
+    }
 }
 
 void SceneInternals::KillComponent(Component& component) {
@@ -320,7 +375,24 @@ void SceneInternals::KillScene(Scene& scene) {
     }
     std::vector<GameObject*> roots;
     for (auto& root : scene._roots) roots.push_back(root.get());
-    for (GameObject* root : roots) KillGameObject(*root);
+    for (GameObject* root : roots) KillGameObject(*root, false);
+}
+
+void SceneInternals::SendApplicationQuit(SceneManager& manager) {
+    DispatchScope scope;
+    struct Receiver {
+        Behaviour* behaviour;
+        std::shared_ptr<const ObjectLife> life;
+    };
+    std::vector<Receiver> receivers;
+    for (Scene* scene : manager.AllScenes()) {
+        for (Behaviour* behaviour : scene->FindObjectsOfType<Behaviour>(true)) {
+            if (behaviour->_awoken) receivers.push_back({behaviour, behaviour->Life()});
+        }
+    }
+    for (const Receiver& receiver : receivers) {
+        if (receiver.life->alive) Call(*receiver.behaviour, &Behaviour::OnApplicationQuit);
+    }
 }
 
 // --- Hierarchy -------------------------------------------------------------------------------------------

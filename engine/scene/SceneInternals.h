@@ -70,10 +70,15 @@ public:
     static void RequestDestroy(Object& object);
     static void RequestDestroyAfter(Object& object, float seconds);
     static void DestroyNow(Object& object);
-    static void KillGameObject(GameObject& object);
+    // Kills `object` with its subtree. With `rescue`, a descendant that an OnDestroy moved onto a living
+    // parent survives (see Component.h); without, it dies where it went.
+    static void KillGameObject(GameObject& object, bool rescue = true);
     static void KillComponent(Component& component);
-    // Kills every root of the scene and marks it unloaded.
+    // Kills every root of the scene and marks it unloaded. Nothing is saved from an unload: objects that
+    // OnDestroy moves out of the scene die too.
     static void KillScene(Scene& scene);
+    // OnApplicationQuit to every awoken behaviour of every scene.
+    static void SendApplicationQuit(SceneManager& manager);
 
     static std::unique_ptr<GameObject> Detach(GameObject& object);
     // Inserts under `parent` (or among `scene`'s roots) at `index` (-1: last); moves the subtree's scene.
@@ -102,6 +107,7 @@ public:
 
     // Access for the implementation files.
     static bool Destroying(const Object& object) { return object._destroying; }
+    static bool Carried(const GameObject& object) { return object._carried; }
     static void SetDestroyRequested(Object& object) { object._destroyRequested = true; }
     static void MarkDead(Object& object) { object._life->alive = false; }
     static std::vector<std::unique_ptr<Component>>& Components(GameObject& object) {

@@ -35,10 +35,17 @@ SceneManager::SceneManager(Application& app) : _app(&app) {
     _phaseHandles.push_back(app.AddPhaseHandler(Phase::EndOfFrame, [this] { AdvanceLoads(); }));
     _phaseHandles.push_back(
         app.AddPhaseHandler(Phase::Destroy, [this] { SceneInternals::RunDestroys(*this); }));
+    _quitting = app.applicationQuitting.Connect([this] { SceneInternals::SendApplicationQuit(*this); });
     g_managers.push_back(this);
 }
 
 SceneManager::~SceneManager() {
+    try {
+        _app->NotifyQuitting();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+    _quitting.Reset();
     {
         DispatchScope scope;
         // By index: a callback may still create a scene, which then goes too.

@@ -67,7 +67,8 @@ class SceneManager {
 public:
     // Starts with one empty active scene, "Untitled". Throws InvalidOperationException when `app` has one.
     explicit SceneManager(Application& app);
-    // Unloads every scene (the surviving one last), so every object gets its OnDisable and OnDestroy.
+    // Raises the application's quitting notice (when nobody did yet), then unloads every scene (the surviving
+    // one last), so every object gets its OnDisable and OnDestroy.
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
@@ -157,6 +158,7 @@ private:
     std::vector<DestroyRequest> _destroyQueue;
     std::vector<TimedDestroy> _timedDestroys;
     std::vector<std::shared_ptr<void>> _phaseHandles;
+    Subscription _quitting;  // Application::applicationQuitting → OnApplicationQuit
     SceneSource _source;
     std::vector<std::shared_ptr<AsyncOperation>> _loads;
 };

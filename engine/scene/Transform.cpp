@@ -135,7 +135,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         throw ArgumentException(Format("Cannot put '{0}' under '{1}': it would become its own ancestor",
                                        self.name(), parent->name()));
     }
-    if (self.IsDestroyed() || SceneInternals::Destroying(self)) {
+    if (self.IsDestroyed() || (SceneInternals::Destroying(self) && !SceneInternals::Carried(self))) {
         throw InvalidOperationException(Format("Cannot move '{0}': it is being destroyed", self.name()));
     }
     SceneInternals::CheckDestination(parent, self.scene());

@@ -61,7 +61,8 @@ public:
     // `worldPositionStays` the world pose (and, as far as it can, the scale) is kept, else the local one.
     // Under another scene's object the whole subtree moves to that scene. Parenting to itself or a descendant
     // throws ArgumentException; moving an object that is being destroyed, or under one, throws
-    // InvalidOperationException.
+    // InvalidOperationException. The exception: a descendant of an object being destroyed may move out of it,
+    // which saves it unless a scene unload is destroying it (Component.h).
     void SetParent(Transform* parent, bool worldPositionStays = true);
     [[nodiscard]] Transform& root() const;
     [[nodiscard]] int childCount() const { return static_cast<int>(_children.size()); }

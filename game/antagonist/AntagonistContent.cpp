@@ -36,6 +36,7 @@
 #include "game/antagonist/zones/EnableTeleport.h"
 #include "game/antagonist/zones/PipeInteraction.h"
 #include "game/antagonist/zones/TeleportAntagonist.h"
+#include "game/environment/EnvironmentContent.h"
 
 namespace MainGame::AntagonistBrain {
 
@@ -54,6 +55,8 @@ void RegisterAntagonistContent() {
     Content::RegisterComponent<Movement::AgentMovement>("AgentMovement");
     Content::RegisterComponent<AntagonistBody>("AntagonistBody");
     Content::RegisterComponent<AntagonistBindings>("AntagonistBindings");
+    // The bindings name the surface lookup, an environment asset.
+    Environment::RegisterSurfaceContent();
     Content::RegisterComponent<Stun::EnemyStunTrigger>("EnemyStunTrigger");
     Content::RegisterComponent<Stun::ItemTrigger>("ItemTrigger");
     Content::RegisterComponent<Stun::ProjectileTrigger>("ProjectileTrigger");

@@ -34,7 +34,7 @@ AntagonistSound::AntagonistSound(
     std::shared_ptr<Data::Sounds::SoundsData> soundsData, engine::Ref<engine::AudioSource> voiceSource,
     engine::Ref<engine::AudioSource> stepSource, AntagonistBody& antagonistBody,
     std::shared_ptr<States::AntagonistStateMachine> antagonistState, std::shared_ptr<GameState> gameState,
-    engine::Ref<Environment::SurfaceManager> surfaceManager, std::shared_ptr<Chase> chase,
+    std::shared_ptr<const Environment::SurfaceManager> surfaceManager, std::shared_ptr<Chase> chase,
     std::shared_ptr<CheckNavmesh> checkNavmesh, std::shared_ptr<UI::IMessenger> messenger,
     std::shared_ptr<Character::CameraMotion> cameraMotion, std::shared_ptr<Presentation::IRadioCall> radio,
     std::shared_ptr<Presentation::IDialogue> dialogue, std::shared_ptr<Character::Player> player,
@@ -45,7 +45,7 @@ AntagonistSound::AntagonistSound(
       _gameState(std::move(gameState)),
       _voiceSource(voiceSource),
       _stepSource(stepSource),
-      _surfaceManager(surfaceManager),
+      _surfaceManager(std::move(surfaceManager)),
       _chase(std::move(chase)),
       _checkNavmesh(std::move(checkNavmesh)),
       _messenger(std::move(messenger)),
@@ -68,9 +68,9 @@ AntagonistSound::AntagonistSound(
 }
 
 AntagonistSound::AntagonistSound(engine::Ref<engine::AudioSource> stepSource,
-                                 engine::Ref<Environment::SurfaceManager> surfaceManager,
+                                 std::shared_ptr<const Environment::SurfaceManager> surfaceManager,
                                  engine::Ref<AntagonistBody> antagonistBody)
-    : _antagonistBody(antagonistBody), _stepSource(stepSource), _surfaceManager(surfaceManager) {}
+    : _antagonistBody(antagonistBody), _stepSource(stepSource), _surfaceManager(std::move(surfaceManager)) {}
 
 AntagonistSound::~AntagonistSound() {
     Dispose();
@@ -219,7 +219,7 @@ bool AntagonistSound::CanShowMessage() const {
 void AntagonistSound::StepSound() {
     engine::AudioSource* source = _stepSource.Get();
     if (!source) return;
-    const Environment::SurfaceManager* surfaces = _surfaceManager.Get();
+    const Environment::SurfaceManager* surfaces = _surfaceManager.get();
     if (!surfaces) {
         if (source->clip()) source->PlayOneShot(source->clip());
         return;

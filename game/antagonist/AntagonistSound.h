@@ -30,7 +30,7 @@
 #include "engine/scene/Ref.h"
 #include "game/antagonist/body/AntagonistBody.h"
 #include "game/antagonist/voice/IPlayerLostPhrase.h"
-#include "game/interaction/SurfaceManager.h"
+#include "game/environment/SurfaceManager.h"
 
 namespace MainGame {
 class Chase;
@@ -61,26 +61,24 @@ class CheckNavmesh;
 
 class AntagonistSound final : public engine::IDisposable {
 public:
-    // The scene's. The sources, the surface lookup and the body are scene components of the antagonist;
-    // a source destroyed meanwhile stays silent. Without a messenger or a camera no subtitle is shown;
+    // The scene's. The sources and the body are scene components of the antagonist, the surface lookup an
+    // asset; a source destroyed meanwhile stays silent. Without a messenger or a camera no subtitle is shown;
     // without a radio or a dialogue none counts as running. Subscribes PlayerLost to the chase's end and
     // starts the voice routine.
-    AntagonistSound(std::shared_ptr<Data::Sounds::SoundsData> soundsData,
-                    engine::Ref<engine::AudioSource> voiceSource, engine::Ref<engine::AudioSource> stepSource,
-                    AntagonistBody& antagonistBody,
-                    std::shared_ptr<States::AntagonistStateMachine> antagonistState,
-                    std::shared_ptr<GameState> gameState,
-                    engine::Ref<Environment::SurfaceManager> surfaceManager, std::shared_ptr<Chase> chase,
-                    std::shared_ptr<CheckNavmesh> checkNavmesh, std::shared_ptr<UI::IMessenger> messenger,
-                    std::shared_ptr<Character::CameraMotion> cameraMotion,
-                    std::shared_ptr<Presentation::IRadioCall> radio,
-                    std::shared_ptr<Presentation::IDialogue> dialogue,
-                    std::shared_ptr<Character::Player> player, std::shared_ptr<CheckVolume> checkVolume,
-                    std::vector<engine::Ref<IPlayerLostPhrase>> lostPhrases);
+    AntagonistSound(
+        std::shared_ptr<Data::Sounds::SoundsData> soundsData, engine::Ref<engine::AudioSource> voiceSource,
+        engine::Ref<engine::AudioSource> stepSource, AntagonistBody& antagonistBody,
+        std::shared_ptr<States::AntagonistStateMachine> antagonistState, std::shared_ptr<GameState> gameState,
+        std::shared_ptr<const Environment::SurfaceManager> surfaceManager, std::shared_ptr<Chase> chase,
+        std::shared_ptr<CheckNavmesh> checkNavmesh, std::shared_ptr<UI::IMessenger> messenger,
+        std::shared_ptr<Character::CameraMotion> cameraMotion,
+        std::shared_ptr<Presentation::IRadioCall> radio, std::shared_ptr<Presentation::IDialogue> dialogue,
+        std::shared_ptr<Character::Player> player, std::shared_ptr<CheckVolume> checkVolume,
+        std::vector<engine::Ref<IPlayerLostPhrase>> lostPhrases);
     // Footsteps alone, without a voice (scenes that only borrow the antagonist's steps). Without a body the
     // surface is looked up under the step source.
     AntagonistSound(engine::Ref<engine::AudioSource> stepSource,
-                    engine::Ref<Environment::SurfaceManager> surfaceManager,
+                    std::shared_ptr<const Environment::SurfaceManager> surfaceManager,
                     engine::Ref<AntagonistBody> antagonistBody = nullptr);
     ~AntagonistSound() override;
     AntagonistSound(const AntagonistSound&) = delete;
@@ -133,7 +131,7 @@ private:
     std::shared_ptr<GameState> _gameState;
     engine::Ref<engine::AudioSource> _voiceSource;
     engine::Ref<engine::AudioSource> _stepSource;
-    engine::Ref<Environment::SurfaceManager> _surfaceManager;
+    std::shared_ptr<const Environment::SurfaceManager> _surfaceManager;
     std::shared_ptr<Chase> _chase;
     std::shared_ptr<CheckNavmesh> _checkNavmesh;
     std::shared_ptr<UI::IMessenger> _messenger;

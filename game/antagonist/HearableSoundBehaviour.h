@@ -27,7 +27,8 @@ public:
     }
 
     // Reports a noise of `_soundRadius` and `_soundPriority` at this object's world position; always true.
-    // Throws InvalidOperationException before Construct.
+    // Before Construct: inside a physics message it logs an error (and is still true), elsewhere it throws
+    // InvalidOperationException.
     bool TryInvoke() override;
 
 private:

@@ -121,7 +121,7 @@ void AntagonistInstaller::InstallBindings() {
         [bindings](Resolver& r) -> std::shared_ptr<AntagonistSound> {
             auto soundsData = r.TryResolve<Data::Sounds::SoundsData>();
             if (!soundsData)
-                return std::make_shared<AntagonistSound>(&bindings->StepSource(), &bindings->SurfaceManager(),
+                return std::make_shared<AntagonistSound>(&bindings->StepSource(), bindings->SurfaceManager(),
                                                          &bindings->Body());
             auto machine = r.Resolve<AntagonistStateMachine>();
             auto gameState = r.Resolve<GameState>();
@@ -135,7 +135,7 @@ void AntagonistInstaller::InstallBindings() {
             auto checkVolume = r.Resolve<CheckVolume>();
             return std::make_shared<AntagonistSound>(
                 std::move(soundsData), &bindings->VoiceSource(), &bindings->StepSource(), bindings->Body(),
-                std::move(machine), std::move(gameState), &bindings->SurfaceManager(), std::move(chase),
+                std::move(machine), std::move(gameState), bindings->SurfaceManager(), std::move(chase),
                 std::move(checkNavmesh), std::move(messenger), std::move(cameraMotion), std::move(radio),
                 std::move(dialogue), std::move(player), std::move(checkVolume),
                 LostPhrasesOf(bindings->gameObject().scene()));

@@ -12,6 +12,13 @@
 #include "game/antagonist/body/AntagonistBindings.h"
 #include "game/antagonist/states/AntagonistStateMachine.h"
 #include "game/environment/AlwaysTrue.h"
+#include "game/environment/collision_effects/data/KnockDebugger.h"
+#include "game/environment/collision_effects/interactions/audio/AudioInteractionResult.h"
+#include "game/environment/collision_effects/interactions/decals/DecalInteractionResult.h"
+#include "game/environment/collision_effects/interactions/decals/KnockDecalBase.h"
+#include "game/environment/collision_effects/interactions/particles/KnockParticlesBase.h"
+#include "game/environment/collision_effects/interactions/particles/ParticleInteractionResult.h"
+#include "game/environment/collision_effects/triggers/KnockCollisionTrigger.h"
 #include "game/interaction/DisposeInteraction.h"
 #include "game/interaction/EnvironmentInteraction.h"
 #include "game/interaction/IInteractable.h"
@@ -73,7 +80,11 @@ void DemoNarration::Construct(std::shared_ptr<Interaction::Interactor> interacto
         if (auto* thrown = item.GetComponent<Interaction::ThrowItem>(); thrown && thrown->Pushed()) return;
         engine::Log::Info(engine::Format("Dropped: {0}", Shown(item.name())));
     }));
-    _subscriptions.push_back(spawner->OnSpawn.Connect([this](Items::Item& item) { NarrateThrows(item); }));
+    _subscriptions.push_back(spawner->OnSpawn.Connect([this](Items::Item& item) {
+        NarrateThrows(item);
+        NarrateKnocks(item.gameObject());
+    }));
+    NarrateEffects();
 }
 
 void DemoNarration::Awake() {
@@ -117,6 +128,37 @@ void DemoNarration::NarrateThrows(Items::Item& item) {
         throwable->OnThrow.Connect([name] { engine::Log::Info(engine::Format("Thrown: {0}", name)); }));
     _subscriptions.push_back(throwable->OnTouchCollider.Connect(
         [name] { engine::Log::Info(engine::Format("Landed: {0}", name)); }));
+}
+
+void DemoNarration::NarrateKnocks(engine::GameObject& object) {
+    const auto log = [](const Knock::Data::InteractionData& data, Knock::Objects::IKnockObject&) {
+        Knock::KnockDebugger::LogInteraction(data);
+    };
+    for (auto* trigger : object.GetComponentsInChildren<Knock::Triggers::KnockCollisionTrigger3D>())
+        _subscriptions.push_back(trigger->OnTriggered.Connect(log));
+}
+
+void DemoNarration::NarrateEffects() {
+    namespace Effects = Knock::Interactions;
+    _subscriptions.push_back(Effects::Audio::AudioInteractionResult::OnInteractionProcessed.Connect(
+        [](Effects::Audio::AudioInteractionResult& result) {
+            engine::Log::Info(engine::Format("Effect sound {0}",
+                                             result.AudioClip ? result.AudioClip->name() : std::string("?")));
+        }));
+    _subscriptions.push_back(Effects::Particles::ParticleInteractionResult::OnInteractionProcessed.Connect(
+        [](Effects::Particles::ParticleInteractionResult& result) {
+            const auto* particles = result.Particles();
+            engine::Log::Info(engine::Format("Effect particles {0}",
+                                             particles ? particles->gameObject().name() : std::string("?")));
+        }));
+    _subscriptions.push_back(Effects::Decals::DecalInteractionResult::OnInteractionProcessed.Connect(
+        [](Effects::Decals::DecalInteractionResult& result) {
+            const auto* decal = result.Decal();
+            if (!decal) return;
+            const engine::Transform* parent = decal->transform().parent();
+            engine::Log::Info(engine::Format("Effect decal {0} on {1}", decal->gameObject().name(),
+                                             parent ? parent->gameObject().name() : std::string("-")));
+        }));
 }
 
 void DemoNarration::NarrateCutscene() {

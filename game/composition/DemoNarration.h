@@ -11,7 +11,9 @@
 // Demo/LeverCreaks"). Of items it tells what the hands pick up and drop ("Picked up: Brick", "Dropped:
 // Brick"; a throw, a hand-over or a consumable taken is not a drop), what is thrown and where it lands
 // ("Thrown: Brick", "Landed: Brick"), what a storage spot takes ("Shelf demo-shelf holds BoltCutter") and
-// which props are used up ("Used up: Chains").
+// which props are used up ("Used up: Chains"). Of collisions it tells what the spawned items' effect triggers
+// report ("[KNOCK] Brick(Clone) >> Floor : Collision : ..."), and each effect played: "Effect sound
+// StoneTap", "Effect particles Dust_0", "Effect decal Scuff_0 on Floor".
 
 #include <memory>
 #include <string>
@@ -88,6 +90,11 @@ private:
     void NarrateCutscene();
     void NarrateItems();
     void NarrateThrows(MainGame::Items::Item& item);
+    // What the collision triggers of a spawned object report ("[KNOCK] ..."); its slides and rolls, reported
+    // every physics step, would drown the log.
+    void NarrateKnocks(engine::GameObject& object);
+    // The sounds, particles and decals the contacts make ("Effect sound Knock/...").
+    void NarrateEffects();
 
     std::shared_ptr<MainGame::Interaction::Interactor> _interactor;
     std::shared_ptr<MainGame::AntagonistBrain::AntagonistBindings> _antagonist;

@@ -2,11 +2,57 @@
 
 #include "engine/content/Content.h"
 #include "game/environment/ReplaceItems.h"
+#include "game/environment/SurfaceData.h"
+#include "game/environment/SurfaceEffect.h"
+#include "game/environment/SurfaceIdentifier.h"
+#include "game/environment/SurfaceManager.h"
+#include "game/environment/collision_effects/interactions/audio/KnockAudioInteraction.h"
+#include "game/environment/collision_effects/interactions/audio/KnockAudioSource.h"
+#include "game/environment/collision_effects/interactions/decals/KnockDecal.h"
+#include "game/environment/collision_effects/interactions/decals/KnockDecalInteraction.h"
+#include "game/environment/collision_effects/interactions/decals/KnockDecalManager.h"
+#include "game/environment/collision_effects/interactions/particles/KnockParticleInteraction.h"
+#include "game/environment/collision_effects/interactions/particles/KnockParticles.h"
+#include "game/environment/collision_effects/manager/KnockCoreContent.h"
+#include "game/environment/collision_effects/triggers/KnockOnTrigger.h"
+#include "game/environment/collision_effects/triggers/KnockParticleCollisionTrigger.h"
+#include "game/environment/collision_effects/triggers/KnockSlideAndRollTrigger.h"
+#include "game/environment/collision_effects/triggers/KnockTriggerContent.h"
 
 namespace MainGame::Environment {
 
+void RegisterSurfaceContent() {
+    engine::Content::RegisterAsset<SurfaceData>("SurfaceData");
+    engine::Content::RegisterAsset<SurfaceManager>("SurfaceManager");
+    engine::Content::RegisterComponent<SurfaceIdentifier>("SurfaceIdentifier");
+    engine::Content::RegisterComponent<SurfaceEffect>("SurfaceEffect");
+}
+
 void RegisterEnvironmentContent() {
+    RegisterSurfaceContent();
     engine::Content::RegisterComponent<ReplaceItems>("ReplaceItems");
+    Knock::RegisterKnockCoreContent();
+    engine::Content::RegisterComponent<Knock::Interactions::Audio::KnockAudioSource>("KnockAudioSource");
+    engine::Content::RegisterAsset<Knock::Interactions::Audio::KnockAudioInteraction,
+                                   Knock::Interactions::KnockInteractionBase>("KnockAudioInteraction");
+    engine::Content::RegisterComponent<Knock::Interactions::Particles::KnockParticles>("KnockParticles");
+    engine::Content::RegisterAsset<Knock::Interactions::Particles::KnockParticleInteraction,
+                                   Knock::Interactions::KnockInteractionBase>("KnockParticleInteraction");
+    engine::Content::RegisterComponent<Knock::Interactions::Decals::KnockDecal>("KnockDecal");
+    engine::Content::RegisterComponent<Knock::Interactions::Decals::KnockDecalManager>("KnockDecalManager");
+    engine::Content::RegisterAsset<Knock::Interactions::Decals::KnockDecalInteraction,
+                                   Knock::Interactions::KnockInteractionBase>("KnockDecalInteraction");
+    engine::Content::RegisterComponent<Knock::Triggers::KnockSlideAndRollTrigger2D>(
+        "KnockSlideAndRollTrigger2D");
+    engine::Content::RegisterComponent<Knock::Triggers::KnockSlideAndRollTrigger3D>(
+        "KnockSlideAndRollTrigger3D");
+    engine::Content::RegisterComponent<Knock::Triggers::KnockOnTriggerEnter2D>("KnockOnTriggerEnter2D");
+    engine::Content::RegisterComponent<Knock::Triggers::KnockOnTriggerEnter3D>("KnockOnTriggerEnter3D");
+    engine::Content::RegisterComponent<Knock::Triggers::KnockOnTriggerStay2D>("KnockOnTriggerStay2D");
+    engine::Content::RegisterComponent<Knock::Triggers::KnockOnTriggerStay3D>("KnockOnTriggerStay3D");
+    engine::Content::RegisterComponent<Knock::Triggers::KnockParticleCollisionTrigger>(
+        "KnockParticleCollisionTrigger");
+    Knock::Triggers::RegisterKnockTriggerContent();
 }
 
 }  // namespace MainGame::Environment

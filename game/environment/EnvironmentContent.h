@@ -3,7 +3,10 @@
 
 namespace MainGame::Environment {
 
-// Registers "ReplaceItems" with engine::Content. Safe to call more than once.
+// Registers "ReplaceItems" and the surface types with engine::Content. Safe to call more than once.
 void RegisterEnvironmentContent();
+// Registers the surface types alone ("SurfaceData", "SurfaceManager", "SurfaceIdentifier", "SurfaceEffect"):
+// the areas whose components name a surface lookup. Safe to call more than once.
+void RegisterSurfaceContent();
 
 }  // namespace MainGame::Environment

@@ -6,7 +6,6 @@
 #include "game/interaction/InteractableEntity.h"
 #include "game/interaction/InteractableSensor.h"
 #include "game/interaction/PlayerTrigger.h"
-#include "game/interaction/SurfaceManager.h"
 
 namespace MainGame::Interaction {
 
@@ -18,7 +17,6 @@ void RegisterInteractionContent() {
     Content::RegisterComponent<DisposableBehaviour>("DisposableBehaviour");
     Content::RegisterComponent<DefaultDeactivator>("DefaultDeactivator");
     Content::RegisterComponent<PlayerTrigger>("PlayerTrigger");
-    Content::RegisterComponent<Environment::SurfaceManager>("SurfaceManager");
 }
 
 }  // namespace MainGame::Interaction

@@ -4,8 +4,7 @@
 namespace MainGame::Interaction {
 
 // Registers "InteractableSensor", "FakeInteraction", "DisposeFakeInteraction", "DisposableBehaviour",
-// "DefaultDeactivator", "PlayerTrigger" and "SurfaceManager" with engine::Content. Safe to call more than
-// once.
+// "DefaultDeactivator" and "PlayerTrigger" with engine::Content. Safe to call more than once.
 void RegisterInteractionContent();
 
 }  // namespace MainGame::Interaction

@@ -18,6 +18,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/input/InputManager.h"
 #include "engine/input/InputScript.h"
@@ -108,6 +109,9 @@ protected:
 };
 
 TEST_F(ItemsPath, TheDemoScriptCarriesDropsThrowsStoresAndUsesItems) {
+    // The script's own seed, as the executable applies it: the antagonist's patrol, which the brick's
+    // knocks can draw to the player, follows it.
+    engine::Random::InitState(7);
     ASSERT_NO_FATAL_FAILURE(Start());
     auto* thrown = brick->GetComponent<MainGame::Interaction::ThrowItem>();
     ASSERT_NE(thrown, nullptr);

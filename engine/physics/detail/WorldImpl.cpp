@@ -10,6 +10,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -62,6 +64,57 @@ bool ChildShapesMeet(const btCollisionShape* shape0, const btCollisionShape* sha
     const auto* b = static_cast<const ColliderProxy*>(shape1->getUserPointer());
     if (!a || !b) return true;
     return LayersCollide(a->layer, b->layer);
+}
+
+// The collider a contact's side belongs to: a compound child or a whole shape carries it on the shape; the
+// triangle of a mesh, a temporary shape, leaves it to the object.
+const ColliderProxy* ContactSideOf(const btCollisionObjectWrapper* side) {
+    if (const void* owner = side->getCollisionShape()->getUserPointer())
+        return static_cast<const ColliderProxy*>(owner);
+    return WorldImpl::ColliderOf(side->getCollisionObject());
+}
+
+// Bullet multiplies the two objects' coefficients; ours are per collider (a body's colliders may differ)
+// and combine as their materials say, so every object asks for this on each new contact point. A pair where
+// neither side has a material keeps Bullet's own values (see PhysicMaterial.h).
+bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* side0, int, int,
+                      const btCollisionObjectWrapper* side1, int, int) {
+    static const PhysicMaterial kDefault;
+    const ColliderProxy* a = ContactSideOf(side0);
+    const ColliderProxy* b = ContactSideOf(side1);
+    const PhysicMaterial* ma = a ? a->collider->sharedMaterial().get() : nullptr;
+    const PhysicMaterial* mb = b ? b->collider->sharedMaterial().get() : nullptr;
+    if (!ma && !mb) return true;
+    if (!ma) ma = &kDefault;
+    if (!mb) mb = &kDefault;
+    point.m_combinedFriction =
+        CombinePhysicValues(ma->dynamicFriction(), mb->dynamicFriction(),
+                            CombineModeOf(ma->frictionCombine(), mb->frictionCombine()));
+    point.m_combinedRestitution = CombinePhysicValues(
+        ma->bounciness(), mb->bounciness(), CombineModeOf(ma->bounceCombine(), mb->bounceCombine()));
+    return true;
+}
+
+// Corner `corner` (0..2) of triangle `triangle` of a mesh shape, in the shape's space.
+btVector3 TriangleCorner(const btTriangleMesh& mesh, int triangle, int corner) {
+    const unsigned char* vertices = nullptr;
+    const unsigned char* indices = nullptr;
+    int vertexCount = 0, vertexStride = 0, indexStride = 0, faceCount = 0;
+    PHY_ScalarType vertexType = PHY_FLOAT, indexType = PHY_INTEGER;
+    mesh.getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, vertexType, vertexStride, &indices,
+                                          indexStride, faceCount, indexType);
+    const unsigned char* face = indices + static_cast<std::ptrdiff_t>(triangle) * indexStride;
+    const int index = indexType == PHY_SHORT
+                          ? reinterpret_cast<const unsigned short*>(face)[corner]
+                          : static_cast<int>(reinterpret_cast<const unsigned int*>(face)[corner]);
+    const unsigned char* vertex = vertices + static_cast<std::ptrdiff_t>(index) * vertexStride;
+    if (vertexType == PHY_DOUBLE) {
+        const auto* v = reinterpret_cast<const double*>(vertex);
+        return btVector3(static_cast<btScalar>(v[0]), static_cast<btScalar>(v[1]),
+                         static_cast<btScalar>(v[2]));
+    }
+    const auto* v = reinterpret_cast<const float*>(vertex);
+    return btVector3(v[0], v[1], v[2]);
 }
 
 // What the pair filter needs to know of one side.
@@ -193,6 +246,7 @@ WorldImpl::WorldImpl(Application& app)
     _matrixVersion = Settings().matrixVersion;
     gCompoundChildShapePairCallback = &ChildShapesMeet;
     gCompoundCompoundChildShapePairCallback = &ChildShapesMeet;
+    gContactAddedCallback = &CombineMaterials;
 
     auto keeper = std::make_shared<WorldKeeper>();
     keeper->app = &app;
@@ -365,7 +419,7 @@ void WorldImpl::AddOwnObject(ColliderProxy& proxy) {
     int flags = proxy.kind == ProxyKind::Static ? btCollisionObject::CF_STATIC_OBJECT
                                                 : btCollisionObject::CF_KINEMATIC_OBJECT;
     if (proxy.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    object->setCollisionFlags(flags);
+    object->setCollisionFlags(flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     // Static objects sleep (pairs with a sleeping body keep their contacts); moving ones never do.
     object->forceActivationState(proxy.kind == ProxyKind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     const btTransform pose = PoseOf(proxy);
@@ -505,7 +559,7 @@ void WorldImpl::ApplyBodySettings(BodyProxy& proxy) {
     int flags = body.getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (settings.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    body.setCollisionFlags(flags);
+    body.setCollisionFlags(flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     if (settings.isKinematic()) {
         body.setMassProps(0, btVector3(0, 0, 0));
         body.forceActivationState(DISABLE_DEACTIVATION);
@@ -853,13 +907,7 @@ Vector3 WorldImpl::VelocityOf(const ColliderProxy& proxy) const {
 }
 
 void WorldImpl::CollectMessages() {
-    struct Touching {
-        ColliderProxy* a = nullptr;
-        ColliderProxy* b = nullptr;
-        bool trigger = false;
-        std::vector<RawContact> contacts;
-    };
-    std::map<PairKey, Touching> touching;
+    _touching.clear();
     const int manifolds = _dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = _dispatcher.getManifoldByIndexInternal(i);
@@ -876,65 +924,99 @@ void WorldImpl::CollectMessages() {
                 std::swap(first, second);
                 normal = -normal;
             }
-            Touching& entry = touching[{first->id, second->id}];
-            entry.a = first;
-            entry.b = second;
-            entry.trigger = trigger;
-            if (!trigger) {
-                const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
-                entry.contacts.push_back({FromBt(middle), FromBt(normal.normalized()), point.getDistance(),
-                                          point.getAppliedImpulse()});
-            }
+            const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
+            _touching.push_back({{first->id, second->id},
+                                 static_cast<std::uint32_t>(_touching.size()),
+                                 first,
+                                 second,
+                                 trigger,
+                                 {FromBt(middle), FromBt(normal.normalized()), point.getDistance(),
+                                  point.getAppliedImpulse()}});
         }
     }
+    // In place (std::sort takes no buffer); the order number keeps it stable.
+    std::sort(_touching.begin(), _touching.end(), [](const TouchPoint& x, const TouchPoint& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
 
-    std::vector<Message> messages;
-    std::map<PairKey, PairRecord> pairs;
-    auto message = [&](MessageKind kind, Collider* a, Collider* b, Vector3 relative,
-                       std::vector<RawContact> contacts) {
-        messages.push_back({kind, a, b, a->Life(), b->Life(), relative, std::move(contacts)});
+    _messages.clear();
+    _messageContacts.clear();
+    _nextPairs.clear();
+    auto message = [&](MessageKind kind, Collider* a, Collider* b, Vector3 relative) -> Message& {
+        _messages.push_back({kind, a, b, a->Life(), b->Life(), relative,
+                             static_cast<std::uint32_t>(_messageContacts.size()), 0});
+        return _messages.back();
     };
     auto previous = _pairs.begin();
-    auto current = touching.begin();
-    while (previous != _pairs.end() || current != touching.end()) {
-        if (current == touching.end() || (previous != _pairs.end() && previous->first < current->first)) {
+    auto current = _touching.begin();
+    while (previous != _pairs.end() || current != _touching.end()) {
+        if (current == _touching.end() || (previous != _pairs.end() && previous->first < current->key)) {
             const PairRecord& record = previous->second;
             if (record.lifeA->alive && record.lifeB->alive && record.a->_proxy && record.b->_proxy) {
                 message(record.trigger ? MessageKind::TriggerExit : MessageKind::CollisionExit, record.a,
-                        record.b, {0, 0, 0}, {});
+                        record.b, {0, 0, 0});
             }
             ++previous;
             continue;
         }
-        Touching& now = current->second;
-        const bool stays = previous != _pairs.end() && previous->first == current->first &&
-                           previous->second.trigger == now.trigger;
+        // The pair's points: [current, end).
+        auto end = current;
+        bool trigger = false;
+        while (end != _touching.end() && end->key == current->key) {
+            trigger = end->trigger;  // as the last point says, as all of them do
+            ++end;
+        }
+        const bool stays = previous != _pairs.end() && previous->first == current->key &&
+                           previous->second.trigger == trigger;
         MessageKind kind;
-        if (now.trigger) {
+        if (trigger) {
             kind = stays ? MessageKind::TriggerStay : MessageKind::TriggerEnter;
         } else {
             kind = stays ? MessageKind::CollisionStay : MessageKind::CollisionEnter;
         }
-        Collider* a = now.a->collider;
-        Collider* b = now.b->collider;
-        message(kind, a, b, VelocityOf(*now.a) - VelocityOf(*now.b), std::move(now.contacts));
-        pairs.emplace(current->first, PairRecord{a, b, a->Life(), b->Life(), now.trigger});
-        if (previous != _pairs.end() && previous->first == current->first) ++previous;
-        ++current;
+        Collider* a = current->a->collider;
+        Collider* b = current->b->collider;
+        Message& sent = message(kind, a, b, VelocityOf(*current->a) - VelocityOf(*current->b));
+        if (!trigger) {
+            for (auto point = current; point != end; ++point) _messageContacts.push_back(point->contact);
+            sent.contactCount = static_cast<std::uint32_t>(_messageContacts.size()) - sent.contactStart;
+        }
+        _nextPairs.emplace_back(current->key, PairRecord{a, b, a->Life(), b->Life(), trigger});
+        if (previous != _pairs.end() && previous->first == current->key) ++previous;
+        current = end;
     }
-    _pairs = std::move(pairs);
-    _messages = std::move(messages);
+    std::swap(_pairs, _nextPairs);
+    _nextPairs.clear();
 }
 
 void WorldImpl::DispatchMessages() {
-    std::vector<Message> messages = std::move(_messages);
+    // A message handler that steps the world again sends that step's messages from buffers of its own.
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(_dispatchDepth);
+    const bool reuse = _dispatchDepth == 1;
+    std::vector<Message> ownMessages;
+    std::vector<RawContact> ownContacts;
+    std::vector<Message>& messages = reuse ? _sending : ownMessages;
+    std::vector<RawContact>& contacts = reuse ? _sendingContacts : ownContacts;
+    std::swap(messages, _messages);
+    std::swap(contacts, _messageContacts);
     _messages.clear();
+    _messageContacts.clear();
     for (const Message& message : messages) {
-        if (message.a && message.b) Deliver(message);
+        if (message.a && message.b) Deliver(message, contacts, reuse);
+    }
+    if (reuse) {
+        messages.clear();  // lets go of the lives they hold
+        contacts.clear();
+        _receivers.clear();
+        _collision.contacts.clear();
     }
 }
 
-void WorldImpl::Deliver(const Message& message) {
+void WorldImpl::Deliver(const Message& message, const std::vector<RawContact>& contacts, bool reuse) {
     auto bothIn = [&] {
         return message.lifeA->alive && message.lifeB->alive && message.a->_proxy && message.b->_proxy;
     };
@@ -946,12 +1028,18 @@ void WorldImpl::Deliver(const Message& message) {
         Collider& other = side == 0 ? *message.b : *message.a;
         const float sign = side == 0 ? 1.f : -1.f;
 
-        Collision collision;
+        Collision ownCollision;
+        Collision& collision = reuse ? _collision : ownCollision;
+        collision.collider = nullptr;
+        collision.rigidbody = nullptr;
+        collision.relativeVelocity = Vector3(0, 0, 0);
+        collision.impulse = Vector3(0, 0, 0);
+        collision.contacts.clear();
         if (!trigger) {
             collision.collider = &other;
             collision.relativeVelocity = message.relativeVelocity * sign;
-            collision.contacts.reserve(message.contacts.size());
-            for (const RawContact& raw : message.contacts) {
+            for (std::uint32_t k = 0; k < message.contactCount; ++k) {
+                const RawContact& raw = contacts[message.contactStart + k];
                 collision.contacts.push_back(
                     {raw.point, raw.normal * sign, &self, &other, raw.separation, raw.impulse});
                 collision.impulse += raw.normal * sign * raw.impulse;
@@ -968,14 +1056,12 @@ void WorldImpl::Deliver(const Message& message) {
         }
         for (int i = 0; i < 2; ++i) {
             if (!objects[i] || !lives[i]->alive || !bothIn()) continue;
-            struct Receiver {
-                Behaviour* behaviour;
-                std::shared_ptr<const ObjectLife> life;
-            };
-            std::vector<Receiver> receivers;
-            for (Behaviour* behaviour : objects[i]->GetComponents<Behaviour>()) {
-                receivers.push_back({behaviour, behaviour->Life()});
-            }
+            std::vector<Receiver> ownReceivers;
+            std::vector<Receiver>& receivers = reuse ? _receivers : ownReceivers;
+            receivers.clear();
+            objects[i]->ForEachComponent<Behaviour>([&](Behaviour& behaviour) {
+                receivers.push_back({&behaviour, behaviour.Life()});
+            });
             for (const Receiver& receiver : receivers) {
                 if (!receiver.life->alive) continue;
                 if (!bothIn()) return;
@@ -1247,6 +1333,38 @@ RaycastHit WorldImpl::ToRaycastHit(const QueryHit& hit, float distance) const {
     result.collider = hit.collider->collider;
     result.rigidbody = hit.collider->body ? hit.collider->body->rigidbody : nullptr;
     result.triangleIndex = hit.triangleIndex;
+    const ColliderProxy& proxy = *hit.collider;
+    if (hit.triangleIndex < 0 || !proxy.concaveMesh || !proxy.mesh || !proxy.own ||
+        hit.triangleIndex >= proxy.mesh->getNumTriangles())
+        return result;
+
+    // The weights of the corners at the point, in the shape's space (they do not change with the pose).
+    const btVector3 a = TriangleCorner(*proxy.mesh, hit.triangleIndex, 0);
+    const btVector3 ab = TriangleCorner(*proxy.mesh, hit.triangleIndex, 1) - a;
+    const btVector3 ac = TriangleCorner(*proxy.mesh, hit.triangleIndex, 2) - a;
+    const btVector3 ap = proxy.own->getWorldTransform().invXform(hit.point) - a;
+    const float d00 = ab.dot(ab), d01 = ab.dot(ac), d11 = ac.dot(ac);
+    const float d20 = ap.dot(ab), d21 = ap.dot(ac);
+    const float denominator = d00 * d11 - d01 * d01;
+    if (!(std::fabs(denominator) > 1e-20f)) return result;
+    const float v = (d11 * d20 - d01 * d21) / denominator;
+    const float w = (d00 * d21 - d01 * d20) / denominator;
+    result.barycentricCoordinate = Vector3(1 - v - w, v, w);
+
+    const auto* meshCollider = dynamic_cast<const MeshCollider*>(proxy.collider);
+    const Mesh* mesh = meshCollider ? meshCollider->sharedMesh().get() : nullptr;
+    if (!mesh) return result;
+    const std::vector<Vector2>& uv = mesh->uv();
+    const std::vector<int>& triangles = mesh->triangles();
+    const auto first = static_cast<std::size_t>(hit.triangleIndex) * 3;
+    if (uv.size() != mesh->vertices().size() || first + 2 >= triangles.size()) return result;
+    Vector2 coord(0, 0);
+    for (int k = 0; k < 3; ++k) {
+        const int corner = triangles[first + static_cast<std::size_t>(k)];
+        if (corner < 0 || static_cast<std::size_t>(corner) >= uv.size()) return result;
+        coord += uv[static_cast<std::size_t>(corner)] * result.barycentricCoordinate[k];
+    }
+    result.textureCoord = coord;
     return result;
 }
 

@@ -18,7 +18,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -27,6 +26,7 @@
 #include "engine/math/Types.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
@@ -160,7 +160,9 @@ struct Message {
     std::shared_ptr<const ObjectLife> lifeA;
     std::shared_ptr<const ObjectLife> lifeB;
     Vector3 relativeVelocity;  // a's minus b's
-    std::vector<RawContact> contacts;
+    // Its contacts in the message buffer's contact list.
+    std::uint32_t contactStart = 0;
+    std::uint32_t contactCount = 0;
 };
 
 struct WorldKeeper;
@@ -275,7 +277,7 @@ private:
     void WriteBack();
     void CollectMessages();
     [[nodiscard]] Vector3 VelocityOf(const ColliderProxy& proxy) const;
-    void Deliver(const Message& message);
+    void Deliver(const Message& message, const std::vector<RawContact>& contacts, bool reuse);
 
     // The mover.
     struct MoverHit {
@@ -307,8 +309,32 @@ private:
     std::uint64_t _matrixVersion = 0;
     Vector3 _gravity{0, 0, 0};
 
-    std::map<PairKey, PairRecord> _pairs;  // touching after the last step
-    std::vector<Message> _messages;        // of the last step, not yet sent
+    // One point of a pair touching in this step; the points of a pair are brought together by sorting.
+    struct TouchPoint {
+        PairKey key;
+        std::uint32_t order;  // keeps a pair's contacts in the order Bullet gave them
+        ColliderProxy* a;
+        ColliderProxy* b;
+        bool trigger;
+        RawContact contact;  // solid pairs only
+    };
+    struct Receiver {
+        Behaviour* behaviour;
+        std::shared_ptr<const ObjectLife> life;
+    };
+    // The step's bookkeeping lives in buffers that keep their capacity, so a steady scene's steps
+    // allocate nothing for their contacts and messages.
+    std::vector<TouchPoint> _touching;
+    using PairList = std::vector<std::pair<PairKey, PairRecord>>;  // sorted by key
+    PairList _pairs;                                               // touching after the last step
+    PairList _nextPairs;
+    std::vector<Message> _messages;  // of the last step, not yet sent
+    std::vector<RawContact> _messageContacts;
+    std::vector<Message> _sending;  // being sent now
+    std::vector<RawContact> _sendingContacts;
+    int _dispatchDepth = 0;
+    Collision _collision;              // what Deliver hands out, outside nested dispatches
+    std::vector<Receiver> _receivers;  // likewise
     std::shared_ptr<void> _physicsHandle;
     std::shared_ptr<void> _messagesHandle;
     std::weak_ptr<WorldKeeper> _keeper;

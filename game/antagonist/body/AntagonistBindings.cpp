@@ -27,7 +27,7 @@ void AntagonistBindings::Describe(engine::Fields<AntagonistBindings>& f) {
         .Ref("_grab", &AntagonistBindings::_grab)
         .Ref("_voiceSource", &AntagonistBindings::_voiceSource)
         .Ref("_stepSource", &AntagonistBindings::_stepSource)
-        .Ref("_surfaceManager", &AntagonistBindings::_surfaceManager);
+        .Asset("_surfaceManager", &AntagonistBindings::_surfaceManager);
 }
 
 void AntagonistBindings::OnCloned(const engine::CloneMap& map) {
@@ -40,7 +40,6 @@ void AntagonistBindings::OnCloned(const engine::CloneMap& map) {
     map.Remap(_grab);
     map.Remap(_voiceSource);
     map.Remap(_stepSource);
-    map.Remap(_surfaceManager);
 }
 
 AntagonistBody& AntagonistBindings::Body() const {
@@ -79,8 +78,10 @@ engine::AudioSource& AntagonistBindings::StepSource() const {
     return Bound(_stepSource, "_stepSource");
 }
 
-Environment::SurfaceManager& AntagonistBindings::SurfaceManager() const {
-    return Bound(_surfaceManager, "_surfaceManager");
+const std::shared_ptr<const Environment::SurfaceManager>& AntagonistBindings::SurfaceManager() const {
+    if (!_surfaceManager)
+        throw engine::InvalidOperationException("AntagonistBindings: _surfaceManager is not set");
+    return _surfaceManager;
 }
 
 }  // namespace MainGame::AntagonistBrain

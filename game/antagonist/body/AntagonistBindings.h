@@ -9,7 +9,8 @@
 //    "_raycastPoint": "Antagonist/Head/Eyes", "_aimPoint": "Antagonist/Head/Aim",
 //    "_defaultAimPoint": "Antagonist/Head/DefaultAim", "_cameraPoint": "Antagonist/CameraPoint",
 //    "_grab": "Antagonist:AgentGrab", "_voiceSource": "Antagonist/Voice:AudioSource",
-//    "_stepSource": "Antagonist/Steps:AudioSource", "_surfaceManager": "Antagonist:SurfaceManager"}
+//    "_stepSource": "Antagonist/Steps:AudioSource", "_surfaceManager": "Surfaces/SurfaceManager"}
+// The surface lookup is an asset, named by its resources path.
 // Each getter throws InvalidOperationException naming its field when the template leaves it unset (or the
 // object is gone): a template without one cannot build the antagonist.
 
@@ -22,7 +23,7 @@
 #include "game/antagonist/animation/AgentAnimator.h"
 #include "game/antagonist/body/AgentGrab.h"
 #include "game/antagonist/body/AntagonistBody.h"
-#include "game/interaction/SurfaceManager.h"
+#include "game/environment/SurfaceManager.h"
 
 namespace engine {
 template <class T>
@@ -50,7 +51,7 @@ public:
     [[nodiscard]] Body::AgentGrab& Grab() const;
     [[nodiscard]] engine::AudioSource& VoiceSource() const;
     [[nodiscard]] engine::AudioSource& StepSource() const;
-    [[nodiscard]] Environment::SurfaceManager& SurfaceManager() const;
+    [[nodiscard]] const std::shared_ptr<const Environment::SurfaceManager>& SurfaceManager() const;
 
 private:
     engine::Ref<AntagonistBody> _body;
@@ -62,7 +63,7 @@ private:
     engine::Ref<Body::AgentGrab> _grab;
     engine::Ref<engine::AudioSource> _voiceSource;
     engine::Ref<engine::AudioSource> _stepSource;
-    engine::Ref<Environment::SurfaceManager> _surfaceManager;
+    std::shared_ptr<const Environment::SurfaceManager> _surfaceManager;
 };
 
 }  // namespace MainGame::AntagonistBrain

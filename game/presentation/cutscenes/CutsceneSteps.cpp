@@ -2,7 +2,7 @@
 
 // AntagonistSound.h holds refs to these two with declarations only.
 #include "engine/audio/AudioSource.h"
-#include "game/interaction/SurfaceManager.h"
+#include "game/environment/SurfaceManager.h"
 // (after them)
 #include "game/antagonist/AntagonistSound.h"
 

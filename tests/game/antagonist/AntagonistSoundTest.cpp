@@ -1,5 +1,5 @@
-// The antagonist's footsteps: a random step clip of the surface under it (by the struck collider's tag, else
-// the common surface), once per step; the step source's own clip where no surface lookup is given.
+// The antagonist's footsteps: a random step clip of the surface under it (else of the common surface), once
+// per step; the step source's own clip where no surface lookup is given.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/antagonist/AntagonistSound.h"
-#include "game/interaction/InteractionContent.h"
-#include "game/interaction/SurfaceManager.h"
+#include "game/environment/EnvironmentContent.h"
+#include "game/environment/SurfaceManager.h"
 #include "support/World.h"
 
 namespace antagonist_sound_test {
@@ -46,33 +46,30 @@ TEST(AntagonistSound, AStepPlaysTheStepSourcesClipOnceAndNothingWithoutOne) {
     engine::Content::ClearCache();
 }
 
-// A walker over one floor box: the walker's template holds the step source and the surfaces.
+// A walker over one floor, a mesh whose texture shows its surface; the surface lookups are assets.
 class StepsOnFloor {
 public:
     StepsOnFloor() {
         engine::Audio::RegisterContent();
-        MainGame::Interaction::RegisterInteractionContent();
+        engine::Physics::RegisterContent();
+        engine::RegisterRenderContent();
+        MainGame::Environment::RegisterSurfaceContent();
         engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/game/antagonist/content/steps");
     }
     ~StepsOnFloor() { engine::Content::ClearCache(); }
 
-    engine::GameObject& Walker(const char* name) {
-        return engine::Content::Instantiate(*engine::Content::LoadTemplate(name));
-    }
-    // A flat box whose top lies `depth` metres under the origin.
-    void Floor(const std::string& tag, float depth, int layer = 0) {
-        auto& floor = world.Scene().CreateGameObject("Floor");
-        floor.SetTag(tag);
+    // A 10 x 10 floor of `texture` (a template of Floors/) `depth` metres under the origin.
+    void Floor(const std::string& texture, float depth, int layer = 0) {
+        auto& floor = engine::Content::Instantiate(*engine::Content::LoadTemplate("Floors/" + texture));
         floor.SetLayer(layer);
-        floor.transform().SetPosition({0, -depth - 0.5f, 0});
-        floor.AddComponent<engine::BoxCollider>().SetSize({10, 1, 10});
+        floor.transform().SetPosition({0, -depth, 0});
         engine::Physics::SyncTransforms();
     }
-    // The clips of `steps` steps, each heard once.
-    std::set<std::string> Steps(engine::GameObject& walker, int steps) {
+    // The clips of `steps` steps of a walker at the origin using the lookup `surfaces`, each heard once.
+    std::set<std::string> Steps(const char* surfaces, int steps) {
+        auto& walker = world.Scene().CreateGameObject("Walker").AddComponent<engine::AudioSource>();
         MainGame::AntagonistBrain::AntagonistSound sound(
-            walker.GetComponent<engine::AudioSource>(),
-            walker.GetComponent<MainGame::Environment::SurfaceManager>());
+            &walker, engine::Content::LoadAsset<MainGame::Environment::SurfaceManager>(surfaces));
         engine::AudioEvents events;
         for (int i = 0; i < steps; ++i) sound.StepSound();
         std::set<std::string> clips;
@@ -90,30 +87,33 @@ TEST(AntagonistSound, StepsSoundOfTheSurfaceUnderTheWalkerElseOfTheCommonOne) {
     const std::set<std::string> common{"Grass", "Gravel"};
     struct Case {
         const char* what;
-        const char* tag;
+        const char* texture;
         float depth;
         int layer;
         std::set<std::string> heard;
     };
     const std::vector<Case> cases{
-        {"a tagged surface", "Wood", 1, 0, wood},        {"just within the ray", "Wood", 24.5f, 0, wood},
-        {"beyond the ray", "Wood", 26, 0, common},       {"a layer the ray ignores", "Wood", 1, 1, common},
-        {"a tag no surface has", "Stone", 1, 0, common}, {"a surface without steps", "Carpet", 1, 0, common},
+        {"a surface's texture", "Wood", 1, 0, wood},
+        {"just within the ray", "Wood", 24.5f, 0, wood},
+        {"beyond the ray", "Wood", 26, 0, common},
+        {"a layer the ray ignores", "Wood", 1, 1, common},
+        {"a texture no surface shows", "Stone", 1, 0, common},
+        {"a surface without steps", "Carpet", 1, 0, common},
     };
     for (const Case& c : cases) {
         StepsOnFloor floor;
         engine::Random::InitState(7);
-        floor.Floor(c.tag, c.depth, c.layer);
-        EXPECT_EQ(floor.Steps(floor.Walker("Walker"), 40), c.heard) << c.what;
+        floor.Floor(c.texture, c.depth, c.layer);
+        EXPECT_EQ(floor.Steps("Surfaces/Walker", 40), c.heard) << c.what;
     }
 }
 
 TEST(AntagonistSound, NoStepIsHeardWhenNeitherTheSurfaceNorTheCommonOneHasSteps) {
     StepsOnFloor floor;
     floor.Floor("Carpet", 1);
-    EXPECT_TRUE(floor.Steps(floor.Walker("Silent"), 1).empty());
+    EXPECT_TRUE(floor.Steps("Surfaces/Silent", 1).empty());
     StepsOnFloor nothingBelow;
-    EXPECT_TRUE(nothingBelow.Steps(nothingBelow.Walker("Silent"), 1).empty());
+    EXPECT_TRUE(nothingBelow.Steps("Surfaces/Silent", 1).empty());
     // The debug mode names each surface looked up (a log capture sees every world's log).
     EXPECT_EQ(floor.world.log.Messages(engine::LogType::Log), (std::vector<std::string>{"Carpet", "Bare"}));
 }

@@ -1,0 +1,53 @@
+#include "game/environment/collision_effects/interactions/particles/KnockParticleInteraction.h"
+
+#include "game/environment/collision_effects/interactions/particles/KnockParticlePool.h"
+#include "game/environment/collision_effects/interactions/particles/ParticleInteractionResult.h"
+#include "game/environment/collision_effects/manager/KnockInteractionUtilities.h"
+#include "game/environment/collision_effects/manager/KnockManagerInstance.h"
+#include "game/environment/collision_effects/pools/PoolTemplates.h"
+
+namespace Knock::Interactions::Particles {
+
+KnockParticlesBase* KnockParticleInteraction::ParticlePrefab() const {
+    if (!_livePrefab && _particlePrefab)
+        _livePrefab = Utility::ObjectPool::PoolTemplates::Resolve<KnockParticlesBase>(_particlePrefab);
+    return _livePrefab.Get();
+}
+
+IInteractionResult* KnockParticleInteraction::GetInteractionResult(const Data::InteractionData& data) const {
+    if (KnockInteractionUtilities::GetCollisionIntensity(data, _collisionNormalInfluence) < _minimumVelocity)
+        return nullptr;
+    std::uint64_t key = 0;
+    if (!KnockInteractionUtilities::GetKeyAndValidate(data, *this, key)) return nullptr;
+    switch (data.InteractionType) {
+        case Data::InteractionData::InteractionTypeCollision:
+            if (!_emitOnCollision) return nullptr;
+            break;
+        case Data::InteractionData::InteractionTypeSlide:
+            if (!_emitOnSlide) return nullptr;
+            break;
+        case Data::InteractionData::InteractionTypeRoll:
+            if (!_emitOnRoll) return nullptr;
+            break;
+        default:
+            return nullptr;
+    }
+    ParticleInteractionResult* result = nullptr;
+    if (!KnockManagerInstance::TryGetInteractionResultFromPool(ParticleInteractionResult::PoolKey, result))
+        return nullptr;
+    result->SetKey(key);
+    result->SetParticlesTemplate(ParticlePrefab());
+    result->SetOriginalData(data);
+    result->SetIsParticleLooped(_isParticleLooped);
+    result->SetEmissionInterval(_emissionInterval);
+    result->SetEmissionIntervalType(_emissionIntervalType);
+    return result;
+}
+
+void KnockParticleInteraction::Preload() const {
+    KnockParticlePool::GetOrCreate(ParticlePrefab());
+    KnockManagerInstance::CreateInteractionResultPool<ParticleInteractionResult>(
+        ParticleInteractionResult::PoolKey);
+}
+
+}  // namespace Knock::Interactions::Particles
