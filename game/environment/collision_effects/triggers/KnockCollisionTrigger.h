@@ -7,11 +7,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/Ref.h"
 #include "game/core/events/IEvent.h"
+#include "game/environment/SurfaceManager.h"
 #include "game/environment/collision_effects/triggers/KnockCollisionTriggerBase.h"
-
-namespace MainGame::Environment {
-class SurfaceManager;
-}
 
 namespace Knock::Triggers {
 

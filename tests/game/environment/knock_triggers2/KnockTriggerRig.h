@@ -1,78 +1,23 @@
 #pragma once
-// A scene with a collision-effects manager whose materials only write down what reaches them: every record
-// the manager is given ends in the material that would make its effects, so a test reads which material
-// (hence which object) made each record, and the record itself.
+// The recording rig with physic-material mappings: noises and OnTriggered copies land in the same log as the
+// records the manager is given, so a test reads them in the order they happened.
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../KnockRecordingRig.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/events/IEvent.h"
-#include "game/environment/collision_effects/data/InteractionData.h"
-#include "game/environment/collision_effects/manager/KnockManager.h"
-#include "game/environment/collision_effects/manager/KnockManagerInstance.h"
-#include "game/environment/collision_effects/materials/KnockMaterial.h"
-#include "game/environment/collision_effects/objects/KnockObject.h"
-#include "support/World.h"
 
 namespace knock_trigger_rig {
 
-using Knock::Data::InteractionData;
-using Knock::Data::KnockMaterialComposition;
-using Knock::Data::VelocityData;
-using Knock::TagLibrary::KnockTagMask;
-
-struct Received {
-    const Knock::Materials::IKnockMaterial* material = nullptr;
-    InteractionData data;
-};
-
-class RecordingMaterial final : public Knock::Materials::KnockMaterialBase {
-public:
-    RecordingMaterial(std::vector<Received>& log, std::string name, std::int32_t tags) : _log(&log) {
-        SetName(std::move(name));
-        SetMaterialTagsMask(KnockTagMask(tags));
-    }
-    int GetInteractionResultsNonAlloc(const InteractionData& data,
-                                      std::span<Knock::Interactions::IInteractionResult*>) const override {
-        _log->push_back({this, data});
-        return 0;
-    }
-
-private:
-    std::vector<Received>* _log;
-};
-
-// A collision-effect object whose materials and velocities the test sets.
-class ScriptedKnockObject final : public Knock::Objects::KnockObjectBase {
-public:
-    std::vector<KnockMaterialComposition> composition;
-    const Knock::Materials::IKnockMaterial* primary = nullptr;
-    VelocityData velocity;
-    int velocityQueries = 0;
-
-    int GetMaterialCompositionNonAlloc(const engine::Vector3&,
-                                       std::span<KnockMaterialComposition> results) override {
-        const std::size_t n = std::min(results.size(), composition.size());
-        for (std::size_t i = 0; i < n; ++i) results[i] = composition[i];
-        return static_cast<int>(n);
-    }
-    const Knock::Materials::IKnockMaterial* GetPrimaryMaterial(const engine::Vector3&) override {
-        return primary;
-    }
-    const Knock::Materials::IKnockMaterial* GetPrimaryMaterial() override { return primary; }
-    VelocityData GetVelocityDataAtPoint(const engine::Vector3&) override {
-        ++velocityQueries;
-        return velocity;
-    }
-};
+using namespace knock_rig;
 
 // A noise source on a scene object; each noise lands in the log as a record of type kNoise.
 class NoiseSource final : public engine::Behaviour, public MainGame::Events::IEvent {
@@ -88,20 +33,10 @@ public:
     }
 };
 
-class KnockTriggerRig {
+class KnockTriggerRig : public KnockRecordingRig {
 public:
-    KnockTriggerRig() {
-        Knock::KnockManagerInstance::SetInstance(nullptr);
-        manager = Knock::KnockManagerInstance::GetInstance(true);
-    }
-    ~KnockTriggerRig() { Knock::KnockManagerInstance::SetInstance(nullptr); }
-    KnockTriggerRig(const KnockTriggerRig&) = delete;
-    KnockTriggerRig& operator=(const KnockTriggerRig&) = delete;
-
     std::shared_ptr<RecordingMaterial> Material(std::string name, std::int32_t tags) {
-        auto material = std::make_shared<RecordingMaterial>(received, std::move(name), tags);
-        materials.push_back(material);
-        return material;
+        return MakeMaterial(std::move(name), tags);
     }
 
     // An object with a collision-effect object of one material.
@@ -156,10 +91,6 @@ public:
         manager->SetUseMaterialMapping(true);
     }
 
-    hush_test::World world;
-    Knock::KnockManager* manager = nullptr;
-    std::vector<Received> received;
-    std::vector<std::shared_ptr<RecordingMaterial>> materials;
     std::vector<Knock::KnockPhysicMaterialMapping> mappings;
     std::vector<Knock::KnockPhysicsMaterial2DMapping> mappings2D;
 };
