@@ -10,27 +10,12 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/async/Async.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scheduler.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacement of the global allocator; GCC cannot see that new and delete here pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using bench::g_allocations;
 
 namespace {
 

@@ -16,7 +16,9 @@ Application::Application()
     _previous = g_current;
     g_current = this;
     Scheduler::SetCurrent(_scheduler.get());
-    auto routines = [this](Timing timing) { return [this, timing] { _scheduler->Run(timing, _clock); }; };
+    auto routines = [this](Timing timing) {
+        return std::make_shared<const Handler>([this, timing] { _scheduler->Run(timing, _clock); });
+    };
     _handlers[static_cast<int>(Phase::FixedRoutines)].push_back({_nextId++, routines(Timing::FixedUpdate)});
     _handlers[static_cast<int>(Phase::UpdateRoutines)].push_back({_nextId++, routines(Timing::Update)});
     _handlers[static_cast<int>(Phase::LateRoutines)].push_back({_nextId++, routines(Timing::LateUpdate)});
@@ -45,7 +47,7 @@ Application* Application::TryCurrent() {
 std::shared_ptr<void> Application::AddPhaseHandler(Phase phase, Handler handler) {
     const std::uint64_t id = _nextId++;
     auto& list = _handlers[static_cast<int>(phase)];
-    list.push_back({id, std::move(handler)});
+    list.push_back({id, std::make_shared<const Handler>(std::move(handler))});
     std::weak_ptr<bool> alive = _alive;
     return std::shared_ptr<void>(nullptr, [this, alive, phase, id](void*) {
         if (alive.expired()) return;
@@ -63,8 +65,8 @@ void Application::RunPhase(Phase phase) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (list[i].handler) {
-            Handler copy = list[i].handler;
-            copy();
+            const std::shared_ptr<const Handler> running = list[i].handler;
+            (*running)();
         }
     }
     std::erase_if(list, [](const Entry& e) { return !e.handler; });

@@ -105,7 +105,9 @@ public:
 private:
     struct Entry {
         std::uint64_t id;
-        Handler handler;
+        // Shared so that a run holds the handler it calls without copying it (a copy may allocate) while the
+        // handler removes itself or others.
+        std::shared_ptr<const Handler> handler;
     };
     void RunPhase(Phase phase);
 
