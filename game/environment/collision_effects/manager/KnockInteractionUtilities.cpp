@@ -43,6 +43,24 @@ bool GetKeyAndValidate(const Data::InteractionData& data,
     return !KnockManagerInstance::HasReachedContinuousInteractionLimit();
 }
 
+bool PassesEffectGate(const Data::InteractionData& data,
+                      const Interactions::KnockInteractionBase& interaction, float collisionNormalInfluence,
+                      float minimumVelocity, bool onCollision, bool onSlide, bool onRoll,
+                      std::uint64_t& key) {
+    if (GetCollisionIntensity(data, collisionNormalInfluence) < minimumVelocity) return false;
+    if (!GetKeyAndValidate(data, interaction, key)) return false;
+    switch (data.InteractionType) {
+        case Data::InteractionData::InteractionTypeCollision:
+            return onCollision;
+        case Data::InteractionData::InteractionTypeSlide:
+            return onSlide;
+        case Data::InteractionData::InteractionTypeRoll:
+            return onRoll;
+        default:
+            return false;
+    }
+}
+
 }  // namespace Knock::KnockInteractionUtilities
 
 namespace Knock::InteractionResultExtensions {

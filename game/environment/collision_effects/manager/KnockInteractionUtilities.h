@@ -28,6 +28,13 @@ namespace Knock::KnockInteractionUtilities {
                                      const Interactions::KnockInteractionBase& interaction,
                                      std::uint64_t& key);
 
+// The gate of the particle and decal kinds: an intensity of at least `minimumVelocity`, a key the slots admit
+// (GetKeyAndValidate) and the contact's type switched on.
+[[nodiscard]] bool PassesEffectGate(const Data::InteractionData& data,
+                                    const Interactions::KnockInteractionBase& interaction,
+                                    float collisionNormalInfluence, float minimumVelocity, bool onCollision,
+                                    bool onSlide, bool onRoll, std::uint64_t& key);
+
 }  // namespace Knock::KnockInteractionUtilities
 
 namespace Knock::InteractionResultExtensions {

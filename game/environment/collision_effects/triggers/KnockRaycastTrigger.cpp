@@ -4,46 +4,46 @@
 
 namespace Knock::Triggers {
 
-void KnockRaycastTrigger::Trigger(const TagLibrary::KnockTagMask& tagMask, const engine::RaycastHit& hit,
-                                  const engine::Vector3& velocity, engine::GameObject* fromObject,
-                                  std::int32_t interactionType, bool useMaterialComposition) {
+namespace {
+// The record of a hit before the hit's own fields: what was sent, how fast and from which object.
+Data::InteractionData HitRecord(std::int32_t interactionType, const engine::Vector3& velocity,
+                                engine::GameObject* fromObject) {
     Data::InteractionData data;
     data.InteractionType = interactionType;
     data.Velocity = velocity;
-    data.TagMask = tagMask;
     data.ThisObject = fromObject;
+    return data;
+}
+}  // namespace
+
+void KnockRaycastTrigger::Trigger(const TagLibrary::KnockTagMask& tagMask, const engine::RaycastHit& hit,
+                                  const engine::Vector3& velocity, engine::GameObject* fromObject,
+                                  std::int32_t interactionType, bool useMaterialComposition) {
+    Data::InteractionData data = HitRecord(interactionType, velocity, fromObject);
+    data.TagMask = tagMask;
     Trigger(data, hit, useMaterialComposition);
 }
 
 void KnockRaycastTrigger::Trigger(Objects::IKnockObject& knockObject, const engine::RaycastHit& hit,
                                   const engine::Vector3& velocity, std::int32_t interactionType,
                                   bool useMaterialComposition) {
-    Data::InteractionData data;
-    data.InteractionType = interactionType;
-    data.Velocity = velocity;
-    data.ThisObject = &knockObject.gameObject();
-    Trigger(data, hit, knockObject, useMaterialComposition);
+    Trigger(HitRecord(interactionType, velocity, &knockObject.gameObject()), hit, knockObject,
+            useMaterialComposition);
 }
 
 void KnockRaycastTrigger::Trigger2D(const TagLibrary::KnockTagMask& tagMask, const engine::RaycastHit2D& hit,
                                     const engine::Vector3& velocity, engine::GameObject* fromObject,
                                     std::int32_t interactionType, bool useMaterialComposition) {
-    Data::InteractionData data;
-    data.InteractionType = interactionType;
-    data.Velocity = velocity;
+    Data::InteractionData data = HitRecord(interactionType, velocity, fromObject);
     data.TagMask = tagMask;
-    data.ThisObject = fromObject;
     Trigger2D(data, hit, useMaterialComposition);
 }
 
 void KnockRaycastTrigger::Trigger2D(Objects::IKnockObject& knockObject, const engine::RaycastHit2D& hit,
                                     const engine::Vector3& velocity, std::int32_t interactionType,
                                     bool useMaterialComposition) {
-    Data::InteractionData data;
-    data.InteractionType = interactionType;
-    data.Velocity = velocity;
-    data.ThisObject = &knockObject.gameObject();
-    Trigger2D(data, hit, knockObject, useMaterialComposition);
+    Trigger2D(HitRecord(interactionType, velocity, &knockObject.gameObject()), hit, knockObject,
+              useMaterialComposition);
 }
 
 Objects::IKnockObject* KnockRaycastTrigger::FindKnockObject(const engine::GameObject* object) {

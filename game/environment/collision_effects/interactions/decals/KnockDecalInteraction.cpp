@@ -15,23 +15,10 @@ KnockDecalBase* KnockDecalInteraction::DecalPrefab() const {
 }
 
 IInteractionResult* KnockDecalInteraction::GetInteractionResult(const Data::InteractionData& data) const {
-    if (KnockInteractionUtilities::GetCollisionIntensity(data, _collisionNormalInfluence) < _minimumVelocity)
-        return nullptr;
     std::uint64_t key = 0;
-    if (!KnockInteractionUtilities::GetKeyAndValidate(data, *this, key)) return nullptr;
-    switch (data.InteractionType) {
-        case Data::InteractionData::InteractionTypeCollision:
-            if (!_createOnCollision) return nullptr;
-            break;
-        case Data::InteractionData::InteractionTypeSlide:
-            if (!_createOnSlide) return nullptr;
-            break;
-        case Data::InteractionData::InteractionTypeRoll:
-            if (!_createOnRoll) return nullptr;
-            break;
-        default:
-            return nullptr;
-    }
+    if (!KnockInteractionUtilities::PassesEffectGate(data, *this, _collisionNormalInfluence, _minimumVelocity,
+                                                     _createOnCollision, _createOnSlide, _createOnRoll, key))
+        return nullptr;
     DecalInteractionResult* result = nullptr;
     if (!KnockManagerInstance::TryGetInteractionResultFromPool(DecalInteractionResult::PoolKey, result))
         return nullptr;

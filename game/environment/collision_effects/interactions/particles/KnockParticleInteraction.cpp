@@ -15,23 +15,10 @@ KnockParticlesBase* KnockParticleInteraction::ParticlePrefab() const {
 }
 
 IInteractionResult* KnockParticleInteraction::GetInteractionResult(const Data::InteractionData& data) const {
-    if (KnockInteractionUtilities::GetCollisionIntensity(data, _collisionNormalInfluence) < _minimumVelocity)
-        return nullptr;
     std::uint64_t key = 0;
-    if (!KnockInteractionUtilities::GetKeyAndValidate(data, *this, key)) return nullptr;
-    switch (data.InteractionType) {
-        case Data::InteractionData::InteractionTypeCollision:
-            if (!_emitOnCollision) return nullptr;
-            break;
-        case Data::InteractionData::InteractionTypeSlide:
-            if (!_emitOnSlide) return nullptr;
-            break;
-        case Data::InteractionData::InteractionTypeRoll:
-            if (!_emitOnRoll) return nullptr;
-            break;
-        default:
-            return nullptr;
-    }
+    if (!KnockInteractionUtilities::PassesEffectGate(data, *this, _collisionNormalInfluence, _minimumVelocity,
+                                                     _emitOnCollision, _emitOnSlide, _emitOnRoll, key))
+        return nullptr;
     ParticleInteractionResult* result = nullptr;
     if (!KnockManagerInstance::TryGetInteractionResultFromPool(ParticleInteractionResult::PoolKey, result))
         return nullptr;
