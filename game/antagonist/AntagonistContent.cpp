@@ -29,8 +29,6 @@
 #include "game/antagonist/stats/Attentiveness.h"
 #include "game/antagonist/stats/SceneStatsData.h"
 #include "game/antagonist/stun/EnemyStunTrigger.h"
-#include "game/antagonist/stun/ItemTrigger.h"
-#include "game/antagonist/stun/ProjectileTrigger.h"
 #include "game/antagonist/teleport/PathTeleportConfig.h"
 #include "game/antagonist/zones/AntagonistTrigger.h"
 #include "game/antagonist/zones/EnableTeleport.h"
@@ -41,6 +39,7 @@
 namespace MainGame::AntagonistBrain {
 
 void RegisterAntagonistContent() {
+    Environment::RegisterContactContent();
     using engine::Content;
     Content::RegisterComponent<WayPoint>("WayPoint");
     Content::RegisterComponent<PatrolZone>("PatrolZone");
@@ -58,8 +57,6 @@ void RegisterAntagonistContent() {
     // The bindings name the surface lookup, an environment asset.
     Environment::RegisterSurfaceContent();
     Content::RegisterComponent<Stun::EnemyStunTrigger>("EnemyStunTrigger");
-    Content::RegisterComponent<Stun::ItemTrigger>("ItemTrigger");
-    Content::RegisterComponent<Stun::ProjectileTrigger>("ProjectileTrigger");
     Content::RegisterComponent<Links::AgentLinking>("AgentLinking");
     Content::RegisterComponent<Links::JumpingOffLink>("JumpingOffLink");
     Content::RegisterComponent<Links::DefaultLink>("DefaultLink");

@@ -18,6 +18,8 @@
 #include "game/environment/collision_effects/triggers/KnockParticleCollisionTrigger.h"
 #include "game/environment/collision_effects/triggers/KnockSlideAndRollTrigger.h"
 #include "game/environment/collision_effects/triggers/KnockTriggerContent.h"
+#include "game/environment/contact/ItemTrigger.h"
+#include "game/environment/contact/ProjectileTrigger.h"
 
 namespace MainGame::Environment {
 
@@ -28,9 +30,15 @@ void RegisterSurfaceContent() {
     engine::Content::RegisterComponent<SurfaceEffect>("SurfaceEffect");
 }
 
+void RegisterContactContent() {
+    engine::Content::RegisterComponent<AntagonistBrain::Stun::ItemTrigger>("ItemTrigger");
+    engine::Content::RegisterComponent<AntagonistBrain::Stun::ProjectileTrigger>("ProjectileTrigger");
+}
+
 void RegisterEnvironmentContent() {
     RegisterSurfaceContent();
     engine::Content::RegisterComponent<ReplaceItems>("ReplaceItems");
+    RegisterContactContent();
     Knock::RegisterKnockCoreContent();
     engine::Content::RegisterComponent<Knock::Interactions::Audio::KnockAudioSource>("KnockAudioSource");
     engine::Content::RegisterAsset<Knock::Interactions::Audio::KnockAudioInteraction,

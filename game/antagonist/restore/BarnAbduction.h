@@ -15,7 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "game/antagonist/restore/BaseRestore.h"
-#include "game/antagonist/stun/ProjectileTrigger.h"
+#include "game/environment/contact/ProjectileTrigger.h"
 #include "game/game_state/DeathTypes.h"
 #include "game/game_state/cutscenes/CutScenePlayer.h"
 #include "game/interaction/EnvironmentInteraction.h"

@@ -1,7 +1,7 @@
 #include "game/antagonist/stun/EnemyStunTrigger.h"
 
 #include "engine/content/FieldReaders.h"
-#include "game/antagonist/stun/ContactRules.h"
+#include "game/environment/contact/ContactRules.h"
 
 namespace MainGame::AntagonistBrain::Stun {
 

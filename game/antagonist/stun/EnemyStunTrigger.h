@@ -13,7 +13,7 @@
 //    "_speedLimit": true, "_minSpeed": 2}   beside a collider of the antagonist
 
 #include "engine/core/Event.h"
-#include "game/antagonist/stun/ContactTrigger.h"
+#include "game/environment/contact/ContactTrigger.h"
 #include "game/interaction/IEnemyStun.h"
 
 namespace MainGame::AntagonistBrain::Stun {

@@ -13,8 +13,8 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "game/antagonist/stun/EnemyStunTrigger.h"
-#include "game/antagonist/stun/ItemTrigger.h"
-#include "game/antagonist/stun/ProjectileTrigger.h"
+#include "game/environment/contact/ItemTrigger.h"
+#include "game/environment/contact/ProjectileTrigger.h"
 #include "game/items/Item.h"
 #include "game/items/ItemGrounding.h"
 

@@ -9,7 +9,7 @@
 //   {"type": "ItemTrigger", "_isTrigger": true, "_speedLimit": false, "_minSpeed": 0}
 
 #include "engine/core/Event.h"
-#include "game/antagonist/stun/ContactTrigger.h"
+#include "game/environment/contact/ContactTrigger.h"
 
 namespace MainGame::Items {
 class Item;

@@ -1,9 +1,9 @@
-#include "game/antagonist/stun/ContactTrigger.h"
+#include "game/environment/contact/ContactTrigger.h"
 
 #include "engine/content/FieldReaders.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "game/antagonist/stun/ContactRules.h"
+#include "game/environment/contact/ContactRules.h"
 
 namespace MainGame::AntagonistBrain::Stun {
 

@@ -11,7 +11,7 @@
 //    "_speedLimit": false, "_minSpeed": 0}   beside a trigger collider
 
 #include "engine/core/Event.h"
-#include "game/antagonist/stun/ContactTrigger.h"
+#include "game/environment/contact/ContactTrigger.h"
 
 namespace MainGame::Interaction {
 class IThrowable;

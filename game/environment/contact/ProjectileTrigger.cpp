@@ -1,7 +1,7 @@
-#include "game/antagonist/stun/ProjectileTrigger.h"
+#include "game/environment/contact/ProjectileTrigger.h"
 
 #include "engine/content/FieldReaders.h"
-#include "game/antagonist/stun/ContactRules.h"
+#include "game/environment/contact/ContactRules.h"
 #include "game/interaction/IThrowable.h"
 
 namespace MainGame::AntagonistBrain::Stun {

@@ -1,7 +1,7 @@
-#include "game/antagonist/stun/ItemTrigger.h"
+#include "game/environment/contact/ItemTrigger.h"
 
 #include "engine/content/FieldReaders.h"
-#include "game/antagonist/stun/ContactRules.h"
+#include "game/environment/contact/ContactRules.h"
 #include "game/items/Item.h"
 
 namespace MainGame::AntagonistBrain::Stun {
