@@ -43,6 +43,11 @@ RandomGenerator& Shared() {
         std::chrono::steady_clock::now().time_since_epoch().count() ^ 0x9E3779B9u));
     return generator;
 }
+RandomGenerator& Identifiers() {
+    static RandomGenerator generator(static_cast<std::uint32_t>(
+        std::chrono::system_clock::now().time_since_epoch().count() ^ 0x85EBCA6Bu));
+    return generator;
+}
 }  // namespace
 
 int Random::Range(int min, int max) {
@@ -56,6 +61,7 @@ float Random::value() {
 }
 void Random::InitState(std::uint32_t seed) {
     Shared() = RandomGenerator(seed);
+    Identifiers() = RandomGenerator(seed ^ 0x85EBCA6Bu);
 }
 std::uint32_t Random::NextSeed() {
     return Shared().NextUInt();
@@ -65,7 +71,7 @@ std::string Random::NewGuid() {
     static const char* hex = "0123456789abcdef";
     unsigned char bytes[16];
     for (int i = 0; i < 16; i += 4) {
-        std::uint32_t v = Shared().NextUInt();
+        std::uint32_t v = Identifiers().NextUInt();
         for (int j = 0; j < 4; ++j) bytes[i + j] = static_cast<unsigned char>(v >> (8 * j));
     }
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);  // version 4

@@ -15,10 +15,14 @@ public:
     static float Range(float min, float max);
     // A float from 0 to 1, both inclusive.
     static float value();
+    // Seeds the shared generator and the identifiers' own one (from a seed mixed apart), so a seeded run
+    // repeats its identifiers too.
     static void InitState(std::uint32_t seed);
     // A new seed drawn from the shared generator, for helpers that keep a generator of their own.
     static std::uint32_t NextSeed();
-    // A random UUID in its text form (32 lower-case hex digits as 8-4-4-4-12).
+    // A random UUID in its text form (32 lower-case hex digits as 8-4-4-4-12). Identifiers come from a
+    // generator of their own: making one never moves the game's random choices, so a scene with one more
+    // item still plays as it did.
     static std::string NewGuid();
 };
 

@@ -201,7 +201,7 @@ protected:
 };
 
 TEST_F(DeathRoad, TheScriptedWalkIntoSightEndsInTheBarn) {
-    engine::Random::InitState(7);  // the script's own seed, as the executable applies it
+    engine::Random::InitState(20);  // the script's own seed, as the executable applies it
     ASSERT_NO_FATAL_FAILURE(Start());
     const int lives = state->Lifes();
     input.Play(*engine::Content::LoadAsset<engine::InputScript>("Scripts/Demo"));

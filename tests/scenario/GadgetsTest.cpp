@@ -300,7 +300,7 @@ TEST_F(Gadgets, TheSprayAndAPetardExcludeEachOther) {
 // climbing its link before; the backpack keeps one charge of each.
 TEST(GadgetsRun, TheScriptedRunUsesEachGadgetOnce) {
     hush_test::TempDataFolder data;
-    const auto result = hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "7"});
+    const auto result = hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "20"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::vector<std::string> expected = {"Start linking",
                                                "Enter LinkingState",

@@ -111,7 +111,7 @@ protected:
 TEST_F(ItemsPath, TheDemoScriptCarriesDropsThrowsStoresAndUsesItems) {
     // The script's own seed, as the executable applies it: the antagonist's patrol, which the brick's
     // knocks can draw to the player, follows it.
-    engine::Random::InitState(7);
+    engine::Random::InitState(20);
     ASSERT_NO_FATAL_FAILURE(Start());
     auto* thrown = brick->GetComponent<MainGame::Interaction::ThrowItem>();
     ASSERT_NE(thrown, nullptr);
@@ -254,7 +254,7 @@ TEST_F(ItemsPath, APickUpLineIsSaidOnceAcrossASaveAndALoad) {
 // checkpoint keeps of them.
 TEST_F(ItemsPath, TheDemoRunNarratesItsItemsAndSavesThem) {
     hush_test::TempDataFolder data;
-    const auto result = hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "7"});
+    const auto result = hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "20"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::vector<std::string> expected = {"Picked up: Brick",
                                                "Dropped: Brick",

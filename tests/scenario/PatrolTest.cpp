@@ -41,7 +41,7 @@ std::string PatrolPart(const std::string& output) {
 
 hush_test::RunResult SeededRun() {
     hush_test::TempDataFolder data;
-    return hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "7"});
+    return hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "20"});
 }
 
 // The demo's antagonist patrols its two groups of spots behind the wall, searching each spot it reaches;

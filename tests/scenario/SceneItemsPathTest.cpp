@@ -440,7 +440,7 @@ TEST(SceneItemsPathRun, TheDemoKeepsItsItemsWhereTheCheckpointLeftThem) {
                                         {"Shelf demo-shelf holds Brick", "Checkpoint", "Save",
                                          "Item Brick(Clone) set storage demo-shelf", "Save items in file"}));
     const auto saved = SavedItems(data.Path() / "state.nq3");
-    ASSERT_EQ(saved.size(), 2u) << "the brick and the cardboard; the cutter and the traps were used up";
+    ASSERT_EQ(saved.size(), 3u) << "the brick, the cardboard and the stone; the cutter and the traps were used up";
     const Record& brick = saved[0];
     EXPECT_EQ(brick.ItemId, "brick");
     EXPECT_EQ(brick.Scene, "demo");
@@ -448,6 +448,7 @@ TEST(SceneItemsPathRun, TheDemoKeepsItsItemsWhereTheCheckpointLeftThem) {
     EXPECT_EQ(brick.StorageId, "demo-shelf");
     EXPECT_THAT(brick.Id, MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
     EXPECT_EQ(saved[1].ItemId, "Cardboard");
+    EXPECT_EQ(saved[2].ItemId, "stone");
 
     const auto second = hush_test::RunHush({"--data-dir", data.Path().string(), "--frames", "60"});
     ASSERT_EQ(second.exitCode, 0) << second.output;

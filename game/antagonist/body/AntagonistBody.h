@@ -44,6 +44,7 @@
 #include "game/antagonist/skins/ChangeCharacterSkin.h"
 #include "game/antagonist/stun/EnemyStunTrigger.h"
 #include "game/core/IChangableTransform.h"
+#include "game/interaction/ICharacter.h"
 #include "game/interaction/IDoorsOpening.h"
 #include "game/interaction/IEnemyStun.h"
 #include "game/interaction/PlayerTrigger.h"
@@ -57,6 +58,7 @@ class Transform;
 namespace MainGame::AntagonistBrain {
 
 class AntagonistBody final : public engine::Behaviour,
+                             public Character::ICharacter,
                              public Interaction::IDoorsOpening,
                              public Movement::IChangableTransform,
                              public IAgentSpeed {

@@ -197,7 +197,13 @@ TEST(Random, SeededDrawsRepeatAndKeepTheirBounds) {
         ASSERT_LE(f, 1.0f);
     }
     EXPECT_TRUE(sawLow);
+    // Identifiers repeat with the seed and leave the game's draws where they were.
+    Random::InitState(99);
     const std::string guid = Random::NewGuid();
+    const int draw = Random::Range(0, 1000000);
+    Random::InitState(99);
+    EXPECT_EQ(Random::Range(0, 1000000), draw);
+    EXPECT_EQ(Random::NewGuid(), guid);
     EXPECT_THAT(
         guid, ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
