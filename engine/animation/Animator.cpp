@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/animation/ClipAnimation.h"
 #include "engine/animation/Timeline.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
@@ -1067,6 +1068,7 @@ void RegisterAnimationContent() {
     Content::RegisterComponent<Animator>("Animator");
     Content::RegisterAsset<AnimatorController>("AnimatorController");
     RegisterTimelineContent();
+    RegisterClipAnimationContent();
 }
 
 }  // namespace engine

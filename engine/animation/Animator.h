@@ -210,7 +210,8 @@ private:
 };
 
 // Registers the component "Animator" and the asset "AnimatorController" with the content registry
-// (engine/content/Content.h), and the timeline types (RegisterTimelineContent, Timeline.h).
+// (engine/content/Content.h), the timeline types (RegisterTimelineContent, Timeline.h) and "ClipAnimation"
+// (ClipAnimation.h).
 void RegisterAnimationContent();
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 
 namespace engine {
 
-// Registers "UniqueId" (engine/scene/UniqueId.h) with engine::Content. Safe to call more than once.
+// Registers "UniqueId" (engine/scene/UniqueId.h), "SmoothPosition" and "SmoothRotation"
+// (engine/scene/SmoothFollow.h) with engine::Content. Safe to call more than once.
 void RegisterSceneContent();
 
 }  // namespace engine

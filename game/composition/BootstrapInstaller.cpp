@@ -205,9 +205,11 @@ void BootstrapInstaller::BindSerializers() {
         });
     auto hintsData = _data._hintsData;
     Bind<HintsSerializer>().AsSingle().FromFactory([hintsData](Resolver& r) {
+        auto tracking = r.Resolve<ItemsTracking>();
         auto interactions = r.Resolve<ActiveCrossSceneInteractables>();
         auto store = r.Resolve<GeneralSerializationData>();
-        return std::make_shared<HintsSerializer>(hintsData, std::move(interactions), std::move(store));
+        return std::make_shared<HintsSerializer>(std::move(tracking), hintsData, std::move(interactions),
+                                                 std::move(store));
     });
     Bind<CrossSceneProgress>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()

@@ -27,7 +27,10 @@
 #include "game/items/Item.h"
 #include "game/items/ItemGrounding.h"
 #include "game/items/StoragePoint.h"
+#include "game/player/CharacterClimbing.h"
 #include "game/player/ICharacterInventory.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerBody.h"
 
 namespace CompositeRoot {
 
@@ -52,7 +55,8 @@ void DemoNarration::Construct(std::shared_ptr<Interaction::Interactor> interacto
                               std::shared_ptr<AntagonistBrain::AntagonistEyesSensor> eyes,
                               std::shared_ptr<AntagonistBrain::AntagonistEarsSensor> ears,
                               std::shared_ptr<Character::ICharacterInventory> hands,
-                              std::shared_ptr<ISpawner<Items::Item>> spawner) {
+                              std::shared_ptr<ISpawner<Items::Item>> spawner,
+                              std::shared_ptr<Character::Player> player) {
     _interactor = std::move(interactor);
     _antagonist = std::move(antagonist);
     _subscriptions.push_back(_interactor->OnGetInSight.Connect([](Interaction::IInteractable& i) {
@@ -85,6 +89,19 @@ void DemoNarration::Construct(std::shared_ptr<Interaction::Interactor> interacto
         NarrateKnocks(item.gameObject());
     }));
     NarrateEffects();
+    NarratePlayersWays(*player);
+}
+
+void DemoNarration::NarratePlayersWays(Character::Player& player) {
+    Character::Player* wading = &player;
+    _subscriptions.push_back(player.OnDeepWaterChanged.Connect(
+        [wading] { engine::Log::Info(engine::Format("Deep water: {0}", wading->IsInDeepWater())); }));
+    if (auto* climbing = player.Body().gameObject().GetComponent<Character::CharacterClimbing>()) {
+        _subscriptions.push_back(
+            climbing->OnClimbingStart.Connect([] { engine::Log::Info("Climbing: True"); }));
+        _subscriptions.push_back(
+            climbing->OnClimbingStop.Connect([] { engine::Log::Info("Climbing: False"); }));
+    }
 }
 
 void DemoNarration::Awake() {
@@ -195,6 +212,9 @@ void DemoNarration::Start() {
             engine::Log::Info(engine::Format("Door {0}: {1}", name, state));
         }));
     }
+    if (_gateTrigger)
+        _subscriptions.push_back(
+            _gateTrigger->OnDisposed().Connect([] { engine::Log::Info("Gate trigger fired"); }));
     SendAntagonist(_cancellation.Token()).Forget();
 }
 

@@ -13,7 +13,10 @@
 // ("Thrown: Brick", "Landed: Brick"), what a storage spot takes ("Shelf demo-shelf holds BoltCutter") and
 // which props are used up ("Used up: Chains"). Of collisions it tells what the spawned items' effect triggers
 // report ("[KNOCK] Brick(Clone) >> Floor : Collision : ..."), and each effect played: "Effect sound
-// StoneTap", "Effect particles Dust_0", "Effect decal Scuff_0 on Floor".
+// StoneTap", "Effect particles Dust_0", "Effect decal Scuff_0 on Floor". Of the player's ways it tells when
+// the player wades into and out of deep water ("Deep water: True", "Deep water: False"), gets on and off a
+// ladder ("Climbing: True", "Climbing: False"), and when "_gateTrigger" fires ("Gate trigger fired"; a
+// trigger restored as spent stays silent).
 
 #include <memory>
 #include <string>
@@ -33,6 +36,7 @@
 #include "game/antagonist/body/AntagonistBindings.h"
 #include "game/antagonist/states/AntagonistStateMachine.h"
 #include "game/core/ISpawner.h"
+#include "game/environment/zones/DisposablePlayerTrigger.h"
 #include "game/game_state/cutscenes/CutScenePlayer.h"
 #include "game/interaction/EnvironmentInteraction.h"
 #include "game/interaction/OpenInteraction.h"
@@ -46,7 +50,8 @@ class Item;
 }
 namespace MainGame::Character {
 class ICharacterInventory;
-}
+class Player;
+}  // namespace MainGame::Character
 
 namespace CompositeRoot {
 
@@ -59,7 +64,8 @@ public:
             .Field("_antagonistDelay", &DemoNarration::_antagonistDelay)
             .Ref("_lever", &DemoNarration::_lever)
             .Ref("_leverCutscene", &DemoNarration::_leverCutscene)
-            .Ref("_subtitle", &DemoNarration::_subtitle);
+            .Ref("_subtitle", &DemoNarration::_subtitle)
+            .Ref("_gateTrigger", &DemoNarration::_gateTrigger);
     }
     void Construct(std::shared_ptr<MainGame::Interaction::Interactor> interactor,
                    std::shared_ptr<MainGame::AntagonistBrain::AntagonistBindings> antagonist,
@@ -67,7 +73,8 @@ public:
                    std::shared_ptr<MainGame::AntagonistBrain::AntagonistEyesSensor> eyes,
                    std::shared_ptr<MainGame::AntagonistBrain::AntagonistEarsSensor> ears,
                    std::shared_ptr<MainGame::Character::ICharacterInventory> hands,
-                   std::shared_ptr<MainGame::ISpawner<MainGame::Items::Item>> spawner);
+                   std::shared_ptr<MainGame::ISpawner<MainGame::Items::Item>> spawner,
+                   std::shared_ptr<MainGame::Character::Player> player);
 
     engine::Ref<engine::GameObject> _chest;
     std::vector<engine::Ref<MainGame::Interaction::OpenInteraction>> _doors;
@@ -76,6 +83,7 @@ public:
     engine::Ref<MainGame::Interaction::FakeInteraction> _lever;
     engine::Ref<MainGame::Cutscenes::CutScenePlayer> _leverCutscene;
     engine::Ref<MainGame::UI::LocalizedText> _subtitle;
+    engine::Ref<MainGame::Environment::DisposablePlayerTrigger> _gateTrigger;
 
 protected:
     void Awake() override;
@@ -95,6 +103,7 @@ private:
     void NarrateKnocks(engine::GameObject& object);
     // The sounds, particles and decals the contacts make ("Effect sound Knock/...").
     void NarrateEffects();
+    void NarratePlayersWays(MainGame::Character::Player& player);
 
     std::shared_ptr<MainGame::Interaction::Interactor> _interactor;
     std::shared_ptr<MainGame::AntagonistBrain::AntagonistBindings> _antagonist;

@@ -2,6 +2,7 @@
 
 #include "engine/di/Lifecycle.h"
 #include "game/composition/SceneObjects.h"
+#include "game/game_state/ContinuousControl.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/data/PlayerData.h"
 #include "game/items/Backpack.h"
@@ -10,6 +11,7 @@
 #include "game/items/traps/TrapsConfig.h"
 #include "game/player/CameraMotion.h"
 #include "game/player/CameraShake.h"
+#include "game/player/HideBackpack.h"
 #include "game/player/InputSystem.h"
 #include "game/player/NullPlayerServices.h"
 #include "game/player/Player.h"
@@ -121,6 +123,18 @@ void PlayerInstaller::BindPlayer() {
             return Holding(std::move(player), input, inventory, motion, shake, sound, phrases);
         });
     Bind<IPlayerSound>().To<SilentPlayer>().AsSingle();
+    if (engine::Transform* backpack = bindings->BackpackPoint()) {
+        // Nothing asks for it: it lives for the scene to tilt the backpack during continuous interactions.
+        Bind<HideBackpack>().WithInterfaces<engine::IDisposable>().AsSingle().NonLazy().FromFactory(
+            [backpack](Resolver& r) {
+                auto motion = r.Resolve<CameraMotion>();
+                if (!motion) r.ThrowNull(typeid(CameraMotion));
+                auto continuous = r.Resolve<ContinuousControl>();
+                if (!continuous) r.ThrowNull(typeid(ContinuousControl));
+                return Holding(std::make_shared<HideBackpack>(*motion, *continuous, *backpack), motion,
+                               continuous);
+            });
+    }
 }
 
 }  // namespace CompositeRoot

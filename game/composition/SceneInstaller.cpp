@@ -24,7 +24,9 @@
 #include "game/game_state/save/RefreshSceneStates.h"
 #include "game/game_state/save/SceneLoader.h"
 #include "game/game_state/save/SceneStatesSerializer.h"
+#include "game/game_state/save/SceneTransportables.h"
 #include "game/game_state/save/StateSerializer.h"
+#include "game/game_state/save/TransportableTracking.h"
 #include "game/game_state/zones/CheckVolume.h"
 #include "game/game_state/zones/GameZone.h"
 #include "game/interaction/IEnvironmentDisposable.h"
@@ -33,6 +35,8 @@
 #include "game/items/ItemsSpawner.h"
 #include "game/items/RespawnItems.h"
 #include "game/items/SceneItems.h"
+#include "game/items/StoragePoint.h"
+#include "game/items/ThrowingItems.h"
 #include "game/items/collectables/SceneCollectables.h"
 #include "game/items/collectables/SerializeCollectable.h"
 #include "game/player/InputSystem.h"
@@ -53,6 +57,7 @@ using engine::Resolver;
 void SceneInstaller::InstallBindings() {
     BindInitializer();
     BindItemsServices();
+    BindTransportables();
     BindPause();
     BindSounds();
     BindTravel();
@@ -146,12 +151,32 @@ void SceneInstaller::BindItemsServices() {
         return std::make_shared<Spawn::ItemsSpawner>(r.Resolve<CompositeRoot::IRuntimeFactory<Items::Item>>(),
                                                      itemsParent);
     });
+    Bind<ThrowingItems>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) { return std::make_shared<ThrowingItems>(r.Resolve<ISpawner<Items::Item>>()); });
+    // The basket mock-ups are handed every basket section of the scene.
+    for (auto& section : SceneObjectsOf<Items::BasketSection>(*scene))
+        Bind<Items::BasketSection>().FromInstance(std::move(section));
     Bind<HintEntitysHandler>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
         [scene](Resolver& r) {
             auto transfer = r.Resolve<Scenes::SceneTransfer>();
             auto spawner = r.Resolve<ISpawner<Items::Item>>();
             return std::make_shared<HintEntitysHandler>(std::move(transfer), std::move(spawner),
                                                         SceneObjectsOf<Hints::IHintEntity>(*scene));
+        });
+}
+
+void SceneInstaller::BindTransportables() {
+    const engine::Scene* scene = &gameObject().scene();
+    Bind<Serialization::SceneTransportables>()
+        .WithInterfaces<IInitializable, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([scene](Resolver& r) {
+            auto tracking = r.Resolve<Serialization::TransportableTracking>();
+            auto transfer = r.Resolve<Scenes::SceneTransfer>();
+            return std::make_shared<Serialization::SceneTransportables>(
+                std::move(tracking), std::move(transfer),
+                Serialization::SceneTransportables::FindEntities(*scene));
         });
 }
 

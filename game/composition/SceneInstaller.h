@@ -43,6 +43,7 @@ public:
 private:
     void BindInitializer();
     void BindItemsServices();
+    void BindTransportables();
     void BindPause();
     void BindSounds();
     void BindTravel();

@@ -1,6 +1,7 @@
 #include "game/environment/EnvironmentContent.h"
 
 #include "engine/content/Content.h"
+#include "game/environment/BoxExpansion.h"
 #include "game/environment/ReplaceItems.h"
 #include "game/environment/SurfaceData.h"
 #include "game/environment/SurfaceEffect.h"
@@ -20,6 +21,21 @@
 #include "game/environment/collision_effects/triggers/KnockTriggerContent.h"
 #include "game/environment/contact/ItemTrigger.h"
 #include "game/environment/contact/ProjectileTrigger.h"
+#include "game/environment/doors/AutoLockingDoor.h"
+#include "game/environment/doors/SwitcherCloseTimer.h"
+#include "game/environment/locks/DisposableDoor.h"
+#include "game/environment/locks/KeyInteraction.h"
+#include "game/environment/locks/Lock.h"
+#include "game/environment/locks/LockedDoor.h"
+#include "game/environment/locks/OpeningThrow.h"
+#include "game/environment/locks/UnlockableDoor.h"
+#include "game/environment/movers/MovableBehaviour.h"
+#include "game/environment/movers/MovableLadder.h"
+#include "game/environment/movers/MovePlayerInteration.h"
+#include "game/environment/zones/CageTrigger.h"
+#include "game/environment/zones/DeepWaterZone.h"
+#include "game/environment/zones/DisposablePlayerTrigger.h"
+#include "game/player/Ladder.h"
 
 namespace MainGame::Environment {
 
@@ -38,8 +54,25 @@ void RegisterContactContent() {
 void RegisterEnvironmentContent() {
     RegisterSurfaceContent();
     engine::Content::RegisterComponent<ReplaceItems>("ReplaceItems");
+    engine::Content::RegisterComponent<BoxExpansion>("BoxExpansion");
+    engine::Content::RegisterComponent<Interaction::MovableBehaviour>("MovableBehaviour");
+    engine::Content::RegisterComponent<Interaction::MovableLadder>("MovableLadder");
+    engine::Content::RegisterComponent<Interaction::MovePlayerInteration>("MovePlayerInteration");
+    engine::Content::RegisterComponent<Ladder>("Ladder");
+    engine::Content::RegisterComponent<DeepWaterZone>("DeepWaterZone");
+    engine::Content::RegisterComponent<DisposablePlayerTrigger>("DisposablePlayerTrigger");
+    engine::Content::RegisterComponent<TriggerPositionSetter>("TriggerPositionSetter");
+    engine::Content::RegisterComponent<CageTrigger>("CageTrigger");
     RegisterContactContent();
     Knock::RegisterKnockCoreContent();
+    engine::Content::RegisterComponent<Interaction::SwitcherCloseTimer>("SwitcherCloseTimer");
+    engine::Content::RegisterComponent<Interaction::AutoLockingDoor>("AutoLockingDoor");
+    engine::Content::RegisterComponent<Interaction::KeyInteraction>("KeyInteraction");
+    engine::Content::RegisterComponent<Interaction::Lock>("Lock");
+    engine::Content::RegisterComponent<Interaction::MedicalRoomDoor>("MedicalRoomDoor");
+    engine::Content::RegisterComponent<Interaction::UnlockableDoor>("UnlockableDoor");
+    engine::Content::RegisterComponent<Interaction::DisposableDoor>("DisposableDoor");
+    engine::Content::RegisterComponent<Interaction::OpeningThrow>("OpeningThrow");
     engine::Content::RegisterComponent<Knock::Interactions::Audio::KnockAudioSource>("KnockAudioSource");
     engine::Content::RegisterAsset<Knock::Interactions::Audio::KnockAudioInteraction,
                                    Knock::Interactions::KnockInteractionBase>("KnockAudioInteraction");

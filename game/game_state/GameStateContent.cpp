@@ -24,6 +24,7 @@
 #include "game/game_state/graphics/ChangeCameraGraphics.h"
 #include "game/game_state/graphics/SwitchLightBeam.h"
 #include "game/game_state/save/InteractionsDataSet.h"
+#include "game/game_state/save/TransportableEntity.h"
 #include "game/game_state/zones/GameZone.h"
 
 namespace MainGame {
@@ -47,6 +48,7 @@ void RegisterGameStateContent() {
     Content::RegisterAsset<Data::Items::ItemsDataSet>("ItemsDataSet");
     Content::RegisterAsset<Serialization::InteractionsDataSet>("InteractionsDataSet");
     Content::RegisterComponent<Environment::GameZone>("GameZone");
+    Content::RegisterComponent<Serialization::TransportableEntity>("TransportableEntity");
     Cutscenes::RegisterCutScenePlayerContent();
 }
 

@@ -5,7 +5,8 @@
 namespace MainGame {
 
 // Registers the configuration records and data sets ("CameraSettings" ... "InteractionsDataSet") and the
-// scene's game zones ("GameZone"). Safe to call more than once.
+// scene's game zones ("GameZone") and transportable objects ("TransportableEntity"). Safe to call more than
+// once.
 void RegisterGameStateContent();
 // Registers "DifficultyData", "DifficultySettings", "ElectricTrapsConfig" and "FinalSettings" (the final
 // chase's numbers).

@@ -8,12 +8,16 @@ namespace MainGame::Interaction {
 
 // The player's own trigger volumes (its interaction sensor reaches metres around it) are not the player
 // walking in: only its solid colliders count.
-Character::PlayerBody* PlayerTrigger::TryGetComponent(engine::Collider& collider) const {
+Character::PlayerBody* PlayerTrigger::FindPlayerBody(const engine::Collider& collider) {
     if (collider.isTrigger()) return nullptr;
     const engine::Rigidbody* rigidbody = collider.attachedRigidbody();
     if (!rigidbody) return nullptr;
     auto* player = rigidbody->GetComponent<Character::IPlayerCharacter>();
     return player ? &player->Body() : nullptr;
+}
+
+Character::PlayerBody* PlayerTrigger::TryGetComponent(engine::Collider& collider) const {
+    return FindPlayerBody(collider);
 }
 
 bool PlayerTrigger::IsPlayerInTrigger() const {

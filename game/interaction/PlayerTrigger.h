@@ -33,6 +33,8 @@ public:
     PlayerTrigger(const PlayerTrigger& other) : ComponentTrigger(other) {}
 
     [[nodiscard]] bool IsPlayerInTrigger() const;
+    // The player's body that a collider belongs to, as every player volume finds it; null when none.
+    [[nodiscard]] static Character::PlayerBody* FindPlayerBody(const engine::Collider& collider);
 
     void OnTriggerEnter(engine::Collider& other) override;
 

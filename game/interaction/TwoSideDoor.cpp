@@ -119,8 +119,12 @@ void TwoSideDoor::CharacterExit(IDoorsOpening& agent) {
 
 void TwoSideDoor::SwitchRotation(const IDoorsOpening& agent) {
     if (!_changeRotation) return;
-    const bool forward = GetAngle(agent) < 90;
-    for (const auto& opening : Opening) {
+    SwingAwayFrom(Opening, GetAngle(agent));
+}
+
+void SwingAwayFrom(const std::vector<engine::Ref<Interaction::Opening>>& leaves, float angle) {
+    const bool forward = angle < 90;
+    for (const auto& opening : leaves) {
         auto* o = opening.Get();
         if (!o) continue;
         if (forward) {
@@ -132,12 +136,16 @@ void TwoSideDoor::SwitchRotation(const IDoorsOpening& agent) {
 }
 
 float TwoSideDoor::GetAngle(const IDoorsOpening& agent) const {
-    const engine::Vector3 door = transform().position();
-    const engine::Vector3 agentPosition = agent.Position();
-    engine::Vector3 d = door - engine::Vector3(agentPosition.x, door.y, agentPosition.z);
+    return DoorAngle(transform(), _forward.Get(), agent.Position());
+}
+
+float DoorAngle(const engine::Transform& door, const engine::Transform* forward,
+                const engine::Vector3& agent) {
+    const engine::Vector3 at = door.position();
+    engine::Vector3 d = at - engine::Vector3(agent.x, at.y, agent.z);
     const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     d = length > 1e-5f ? d / length : engine::Vector3(0, 0, 0);
-    const engine::Vector3 f = _forward ? _forward->position() - door : engine::Vector3(0, 0, 0);
+    const engine::Vector3 f = forward ? forward->position() - at : engine::Vector3(0, 0, 0);
     const float root = std::sqrt((d.x * d.x + d.y * d.y + d.z * d.z) * (f.x * f.x + f.y * f.y + f.z * f.z));
     if (root < 1e-15f) return 0;
     const float cosine = std::clamp((d.x * f.x + d.y * f.y + d.z * f.z) / root, -1.0f, 1.0f);

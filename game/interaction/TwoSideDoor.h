@@ -24,6 +24,14 @@
 
 namespace MainGame::Interaction {
 
+// Degrees between the direction from `agent` (flattened to the door's height) to `door` and the offset of the
+// `forward` marker from the door; 0 when either is degenerate or there is no marker. Above 90 the agent
+// stands on the marker's side.
+[[nodiscard]] float DoorAngle(const engine::Transform& door, const engine::Transform* forward,
+                              const engine::Vector3& agent);
+// Swings every leaf away from an agent whose DoorAngle is `angle`: forward below 90 degrees, else backward.
+void SwingAwayFrom(const std::vector<engine::Ref<Interaction::Opening>>& leaves, float angle);
+
 class TwoSideDoor : public OpenInteraction, public IClosing {
 public:
     HUSH_CLONABLE(TwoSideDoor)

@@ -9,6 +9,10 @@
 #include "game/items/PositionDataSetter.h"
 #include "game/items/PresetSetter.h"
 #include "game/items/StoragePoint.h"
+#include "game/items/mockups/BasketItemsMockup.h"
+#include "game/items/mockups/RespawnedItemMockup.h"
+#include "game/items/switching/ActivateSceneObjects.h"
+#include "game/items/switching/HideIconVolume.h"
 #include "game/items/traps/StickyTrapBehaviour.h"
 #include "game/items/traps/TrapsConfig.h"
 
@@ -25,6 +29,13 @@ void RegisterItemsContent() {
     Content::RegisterComponent<BikeBasket>("BikeBasket");
     Content::RegisterComponent<Traps::StickyTrapBehaviour>("StickyTrapBehaviour");
     Content::RegisterAsset<Traps::TrapsConfig>("TrapsConfig");
+    // Mock-ups (their Construct needs the respawn and the tracking, or the travel, scene items and baskets)
+    // and switchable groups.
+    Content::RegisterComponent<RespawnedItemMockup>("RespawnedItemMockup");
+    Content::RegisterComponent<BasketItemsMockup>("BasketItemsMockup");
+    Content::RegisterComponent<ActivateSceneObjects>("ActivateSceneObjects");
+    Content::RegisterValue<OnlyDisable, IActivatable>("OnlyDisable");
+    Content::RegisterComponent<HideIconVolume>("HideIconVolume");
     // Editor tools: placed in scenes, never run in play.
     Content::RegisterComponent<Data::Items::ItemsCollector>("ItemsCollector");
     Content::RegisterComponent<Data::Items::ItemsDataCollector>("ItemsDataCollector");

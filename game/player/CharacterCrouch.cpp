@@ -11,7 +11,15 @@ void CharacterCrouch::Awake() {
         _startColliderHeight = _mover->height();
         _startHeightRatio = _startColliderHeight > 0 ? _mover->stepOffset() / _startColliderHeight : 0;
     }
-    if (_cameraRoot) _startCameraHeight = _cameraRoot->localPosition().y;
+    if (engine::SmoothPosition* smoothing = Smoothing()) {
+        _startCameraHeight = smoothing->LocalOffset().y;
+    } else if (_cameraRoot) {
+        _startCameraHeight = _cameraRoot->localPosition().y;
+    }
+}
+
+engine::SmoothPosition* CharacterCrouch::Smoothing() const {
+    return _cameraRoot ? _cameraRoot->GetComponent<engine::SmoothPosition>() : nullptr;
 }
 
 void CharacterCrouch::Crouch() {
@@ -20,7 +28,12 @@ void CharacterCrouch::Crouch() {
 }
 
 void CharacterCrouch::StandUp() {
-    const float current = _cameraRoot ? _cameraRoot->localPosition().y : _startCameraHeight;
+    float current = _startCameraHeight;
+    if (engine::SmoothPosition* smoothing = Smoothing()) {
+        current = smoothing->SmoothedLocalPosition().y;
+    } else if (_cameraRoot) {
+        current = _cameraRoot->localPosition().y;
+    }
     const float raySize = _startCameraHeight - current;
     if (_cameraRoot) {
         if (auto hit = engine::Physics::Raycast(_cameraRoot->position(), _cameraRoot->up(), raySize,
@@ -43,7 +56,11 @@ void CharacterCrouch::SetPose(float colliderHeight, float stepHeightRatio, float
         _mover->SetCenter(center);
         _mover->SetStepOffset(stepHeightRatio * colliderHeight);
     }
-    if (_cameraRoot) _cameraRoot->SetLocalPosition({0, cameraHeight, 0});
+    if (engine::SmoothPosition* smoothing = Smoothing()) {
+        smoothing->SetLocalOffset({0, cameraHeight, 0});
+    } else if (_cameraRoot) {
+        _cameraRoot->SetLocalPosition({0, cameraHeight, 0});
+    }
     _isCrouching = crouching;
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 // The player's standing and crouching poses: the mover's height and step height and the camera root's
 // height. The standing pose is what the rig has when this component wakes.
+//
+// The camera root's height is the goal of its SmoothPosition (engine/scene/SmoothFollow.h) when the root
+// has one, so the view glides to a new pose; standing up measures the head room from where the view is
+// now. A root without one is moved at once.
 
 #include "engine/content/Fields.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SmoothFollow.h"
 #include "engine/scene/Transform.h"
 #include "game/player/ICrouching.h"
 
@@ -32,6 +37,7 @@ protected:
 private:
     // The step height is a ratio of the collider height; the capsule keeps its feet where they are.
     void SetPose(float colliderHeight, float stepHeightRatio, float cameraHeight, bool crouching);
+    [[nodiscard]] engine::SmoothPosition* Smoothing() const;
 
     engine::Ref<engine::CharacterMover> _mover;
     engine::Ref<engine::Transform> _cameraRoot;

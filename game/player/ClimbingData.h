@@ -6,6 +6,10 @@
 
 #include "engine/math/Types.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace MainGame::Environment {
 class SurfaceData;
 }
@@ -20,6 +24,15 @@ public:
 
     [[nodiscard]] const std::shared_ptr<const Environment::SurfaceData>& SurfaceData() const {
         return _surfaceData;
+    }
+
+    // A random step clip of the ladder's surface into `clip`; false without a surface or without clips.
+    // A template so that the player's layer needs nothing of the environment's: it compiles where
+    // SurfaceData is complete (the sounds that use it live above the environment).
+    template <class Surface = Environment::SurfaceData>
+    bool TryGetRandomStepSound(std::shared_ptr<const engine::AudioClip>& clip) const {
+        const Surface* surface = _surfaceData.get();
+        return surface && surface->TryGetRandomStepSound(clip);
     }
 
     engine::Vector3 Normal;

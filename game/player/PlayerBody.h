@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SmoothFollow.h"
 #include "game/core/IChangableTransform.h"
 #include "game/game_state/IMovable.h"
 #include "game/interaction/HeavyItem.h"
@@ -20,12 +21,8 @@
 
 namespace MainGame::Character {
 
-// A smoothing component of the camera root: jumps to where it is heading.
-class ISmoothFollow {
-public:
-    virtual ~ISmoothFollow() = default;
-    virtual void ResetToTarget() = 0;
-};
+// A smoothing component of the camera root (engine/scene/SmoothFollow.h): jumps to where it is heading.
+using ISmoothFollow = engine::ISmoothFollow;
 
 class PlayerBody final : public engine::Behaviour,
                          public ICharacter,

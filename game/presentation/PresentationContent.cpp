@@ -5,8 +5,12 @@
 #include "game/presentation/NotificationEvents.h"
 #include "game/presentation/PhraseNotification.h"
 #include "game/presentation/animation/CameraAnimationContent.h"
+#include "game/presentation/audio/PhraseBehaviour.h"
+#include "game/presentation/audio/PlayPhrase.h"
 #include "game/presentation/cutscenes/CutscenesContent.h"
+#include "game/presentation/interactions/InteractionsContent.h"
 #include "game/presentation/shelters/HidingPlaces.h"
+#include "game/presentation/throw_targets/ThrowTargetsContent.h"
 
 namespace MainGame::Presentation {
 
@@ -16,11 +20,15 @@ void RegisterPresentationContent() {
     Content::RegisterValue<Events::AddNotificationPhrase, Events::IEvent>("AddNotificationPhrase");
     Content::RegisterValue<Events::StartNotification, Events::IEvent>("StartNotification");
     Content::RegisterValue<Events::StopNotification, Events::IEvent>("StopNotification");
+    Content::RegisterComponent<Audio::PhraseBehaviour>("PhraseBehaviour");
+    Content::RegisterValue<Events::PlayPhrase, Events::IEvent>("PlayPhrase");
     Cutscenes::RegisterCutscenesContent();
     Animations::RegisterCameraAnimationContent();
     // Their Construct needs the camera motion, the player's bindings and the antagonist's parts.
     Content::RegisterComponent<Interaction::BarrelShelter>("BarrelShelter");
     Content::RegisterComponent<Interaction::LockerShelter>("LockerShelter");
+    Interaction::RegisterThrowTargetsContent();
+    Interaction::RegisterPresentationInteractionsContent();
 }
 
 }  // namespace MainGame::Presentation

@@ -440,7 +440,8 @@ TEST(SceneItemsPathRun, TheDemoKeepsItsItemsWhereTheCheckpointLeftThem) {
                                         {"Shelf demo-shelf holds Brick", "Checkpoint", "Save",
                                          "Item Brick(Clone) set storage demo-shelf", "Save items in file"}));
     const auto saved = SavedItems(data.Path() / "state.nq3");
-    ASSERT_EQ(saved.size(), 3u) << "the brick, the cardboard and the stone; the cutter and the traps were used up";
+    ASSERT_EQ(saved.size(), 3u)
+        << "the brick, the cardboard and the stone; the cutter and the traps were used up";
     const Record& brick = saved[0];
     EXPECT_EQ(brick.ItemId, "brick");
     EXPECT_EQ(brick.Scene, "demo");

@@ -115,12 +115,13 @@ TEST(StartUp, TwoRunsOnOneDataFolderContinueTheSavedRun) {
     EXPECT_THAT(first.output, HasSubstr("New game"));
     // The start of the location is a checkpoint: the game state keeps the scene to continue in.
     EXPECT_THAT(ReadAll(data.Path() / "state.nq3"), HasSubstr(R"(\"Scene\":\"demo\")"));
-    // The script opens the closed door; the checkpoint after the run keeps every door's state.
+    // The script opens the closed door and unlocks the vault; the checkpoint after the run keeps every
+    // door's state.
     EXPECT_THAT(first.output, HasSubstr("Door CellarDoor is Closed"));
     EXPECT_THAT(first.output, HasSubstr("Door CellarDoor: Open"));
     EXPECT_THAT(ReadAll(data.Path() / "state.nq3"),
                 HasSubstr(R"({\"Id\":\"cellar-door\",\"State\":\"Open\"},{\"Id\":\"pantry-door\",)"
-                          R"(\"State\":\"Open\"},{\"Id\":\"vault-door\",\"State\":\"Locked\"})"));
+                          R"(\"State\":\"Open\"},{\"Id\":\"vault-door\",\"State\":\"Closed\"})"));
 
     auto second = RunHush({"--data-dir", data.Path().string(), "--frames", "10"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
@@ -128,7 +129,7 @@ TEST(StartUp, TwoRunsOnOneDataFolderContinueTheSavedRun) {
     EXPECT_THAT(second.output, HasSubstr("Continue the saved run"));
     EXPECT_THAT(second.output, HasSubstr("Scene demo loaded"));
     EXPECT_THAT(second.output, HasSubstr("Door CellarDoor is Open"));
-    EXPECT_THAT(second.output, HasSubstr("Door VaultDoor is Locked"));
+    EXPECT_THAT(second.output, HasSubstr("Door VaultDoor is Closed"));
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "state.nq3.bad"));
 }
 

@@ -14,7 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/antagonist/death/IActivatable.h"
+#include "game/core/IActivatable.h"
 #include "game/core/animation/BaseAnimation.h"
 #include "game/game_state/DeathTypes.h"
 #include "game/interaction/PlayerTrigger.h"

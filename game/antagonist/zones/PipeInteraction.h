@@ -22,7 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "game/antagonist/death/IActivatable.h"
+#include "game/core/IActivatable.h"
 #include "game/core/animation/TimelineAnimation.h"
 #include "game/core/events/IEvent.h"
 #include "game/game_state/cutscenes/CutScenePlayer.h"

@@ -21,16 +21,18 @@ HintOpening SavedOpening(const std::unordered_map<std::string, HintOpening>& ope
 }
 }  // namespace
 
-HintsSerializer::HintsSerializer(std::shared_ptr<const Data::Hints::HintDataSet> dataSet,
+HintsSerializer::HintsSerializer(std::shared_ptr<const ItemsTracking> tracking,
+                                 std::shared_ptr<const Data::Hints::HintDataSet> dataSet,
                                  std::shared_ptr<const ActiveCrossSceneInteractables> crossSceneInteractables,
                                  std::shared_ptr<GeneralSerializationData> store)
     : _openingSerializer(std::make_shared<HintsOpeningSerializer>(std::move(store))),
+      _tracking(std::move(tracking)),
       _dataSet(std::move(dataSet)),
       _crossSceneInteractables(std::move(crossSceneInteractables)) {}
 
+// An item lies where its kind's first tracker lies; an interactable of several scenes where this game put it.
 bool HintsSerializer::TryFindScene(const std::string& id, std::string& scene) const {
-    // The scene of the item kind's first tracker comes first once the item tracking can be asked for it.
-    return _crossSceneInteractables->TryGetSceneById(id, scene);
+    return _tracking->TryGetSceneFor(id, scene) || _crossSceneInteractables->TryGetSceneById(id, scene);
 }
 
 // Where the hinted entity lies in this game; a copying hint asks for its source's entity, and falls back to

@@ -11,6 +11,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/json/RecordFields.h"
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
+#include "game/game_state/save/ItemsTracking.h"
 #include "game/save/GeneralSerializationData.h"
 #include "game/ui/hints/HintData.h"
 #include "game/ui/hints/HintState.h"
@@ -38,7 +39,8 @@ public:
     // earlier one's place.
     using HintsDictionary = engine::OrderedDictionary<std::shared_ptr<Hints::LinksHintState>>;
 
-    HintsSerializer(std::shared_ptr<const Data::Hints::HintDataSet> dataSet,
+    HintsSerializer(std::shared_ptr<const ItemsTracking> tracking,
+                    std::shared_ptr<const Data::Hints::HintDataSet> dataSet,
                     std::shared_ptr<const ActiveCrossSceneInteractables> crossSceneInteractables,
                     std::shared_ptr<GeneralSerializationData> store);
 
@@ -66,6 +68,7 @@ private:
     [[nodiscard]] static HintsDictionary Link(const StatesDictionary& states);
 
     std::shared_ptr<HintsOpeningSerializer> _openingSerializer;
+    std::shared_ptr<const ItemsTracking> _tracking;
     std::shared_ptr<const Data::Hints::HintDataSet> _dataSet;
     std::shared_ptr<const ActiveCrossSceneInteractables> _crossSceneInteractables;
 };

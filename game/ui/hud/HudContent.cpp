@@ -10,6 +10,8 @@
 #include "game/ui/hud/SelectGraphics.h"
 #include "game/ui/hud/SettingsTransparencyGetter.h"
 #include "game/ui/hud/SwitchButtonFade.h"
+#include "game/ui/interactions/InputInteraction.h"
+#include "game/ui/widgets/InputUI.h"
 
 namespace MainGame::UI {
 
@@ -26,6 +28,8 @@ void RegisterHudContent() {
     Content::RegisterComponent<LocalizedDropdown>("LocalizedDropdown");
     Content::RegisterComponent<LocalizedText>("LocalizedText");
     Content::RegisterComponent<SettingsTransparencyGetter>("SettingsTransparencyGetter");
+    Content::RegisterComponent<InputUI>("InputUI");
+    Content::RegisterComponent<Interaction::InputInteraction>("InputInteraction");
 }
 
 }  // namespace MainGame::UI

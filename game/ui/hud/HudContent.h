@@ -4,8 +4,9 @@ namespace MainGame::UI {
 
 // Registers the HUD's switchers ("AnimatableOpenSwitcher", "SwitchButtonFade"), the settings labels and
 // selectors ("DifficultyLabel", "GraphicsLabel", "SelectDifficulty", "DifficultyDescription",
-// "SelectGraphics", "LocalizedDropdown", "LocalizedText"), "SettingsTransparencyGetter", and the faders and
-// widgets they use, with engine::Content. Safe to call more than once.
+// "SelectGraphics", "LocalizedDropdown", "LocalizedText"), "SettingsTransparencyGetter", the text-input form
+// "InputUI" with its "InputInteraction", and the faders and widgets they use, with engine::Content. Safe to
+// call more than once.
 void RegisterHudContent();
 
 }  // namespace MainGame::UI

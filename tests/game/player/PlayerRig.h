@@ -1,12 +1,13 @@
 #pragma once
-// The player rig of tests/content/scenes/player/walk.json in a world stepped at the physics step (0.02 s),
-// with a driver that feeds the body a stick value every physics step.
+// The player rig of tests/content/scenes/player/walk.json (or another scene of that folder) in a world
+// stepped at the physics step (0.02 s), with a driver that feeds the body a stick value every physics step.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/content/Content.h"
+#include "engine/content/SceneContent.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
@@ -36,12 +37,13 @@ class PlayerRig {
 public:
     static constexpr double kFrame = 0.02;
 
-    PlayerRig() {
+    explicit PlayerRig(const char* scene = "player/walk") {
         engine::Physics::ApplySettings(engine::PhysicsSettings{});
         engine::Physics::RegisterContent();
+        engine::RegisterSceneContent();
         MainGame::Character::RegisterMovementContent();
         engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/content");
-        engine::Content::LoadSceneInto("player/walk", scenes.ActiveScene());
+        engine::Content::LoadSceneInto(scene, scenes.ActiveScene());
         engine::GameObject* player = scenes.ActiveScene().Find("Player");
         body = player->GetComponent<MainGame::Character::PlayerBody>();
         movement = player->GetComponent<MainGame::Character::PlayerMovement>();

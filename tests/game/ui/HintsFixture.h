@@ -8,7 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/PlatformSettings.h"
+#include "game/game_state/SceneTransfer.h"
+#include "game/game_state/data/ItemsDataCollection.h"
+#include "game/game_state/data/ScenesData.h"
 #include "game/game_state/save/ActiveCrossSceneInteractables.h"
+#include "game/game_state/save/ItemsTracking.h"
 #include "game/save/GeneralSerializationData.h"
 #include "game/ui/hints/HintsSerializer.h"
 #include "game/ui/hints/HintsSystem.h"
@@ -39,7 +43,7 @@ struct HintsFixture {
 
     std::shared_ptr<MainGame::Hints::HintsSystem> MakeSystem() {
         auto serializer =
-            std::make_shared<MainGame::Serialization::HintsSerializer>(dataSet, crossScene, store);
+            std::make_shared<MainGame::Serialization::HintsSerializer>(tracking, dataSet, crossScene, store);
         return std::make_shared<MainGame::Hints::HintsSystem>(serializer, dataSet, settings);
     }
 
@@ -60,6 +64,12 @@ struct HintsFixture {
     std::shared_ptr<MainGame::Serialization::ActiveCrossSceneInteractables> crossScene =
         std::make_shared<MainGame::Serialization::ActiveCrossSceneInteractables>(
             std::make_shared<MainGame::Serialization::InteractionsDataSet>());
+    // Empty: no item kind is tracked, so the cross-scene choice and the default scenes decide.
+    std::shared_ptr<MainGame::Serialization::ItemsTracking> tracking =
+        std::make_shared<MainGame::Serialization::ItemsTracking>(
+            std::make_shared<MainGame::Scenes::SceneTransfer>(
+                std::make_shared<MainGame::Data::Scenes::ScenesData>()),
+            std::make_shared<MainGame::Data::Items::ItemsDataCollection>());
     std::shared_ptr<PlatformSettings> settings;
     std::shared_ptr<MainGame::Hints::HintsSystem> system;
 };

@@ -15,6 +15,8 @@
 namespace knock_pool_tests {
 
 using namespace Knock::Utility::ObjectPool;
+// Named: the game's own namespace Extensions is at global scope too when a unity batch brings it in.
+using Knock::Utility::ObjectPool::Extensions;
 
 class Effect final : public PooledObject {
 public:

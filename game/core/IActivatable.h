@@ -1,5 +1,6 @@
 #pragma once
-// Something scene logic switches on and off as a whole (a warning message area, a group of objects).
+// Something scene logic switches on and off as a whole (a warning message area, a group of objects, a
+// one-shot trigger armed by a story step).
 
 namespace MainGame {
 
