@@ -15,6 +15,11 @@ std::vector<RenderSettings*>& EnabledSettings() {
     return settings;
 }
 
+std::vector<LightmapData>& Lightmaps() {
+    static std::vector<LightmapData> lightmaps;
+    return lightmaps;
+}
+
 }  // namespace
 
 const std::vector<Light*>& Light::allLights() {
@@ -27,7 +32,7 @@ void Light::OnDisable() {
     std::erase(EnabledLights(), this);
 }
 
-const RenderSettings* RenderSettings::active() {
+RenderSettings* RenderSettings::active() {
     return EnabledSettings().empty() ? nullptr : EnabledSettings().front();
 }
 void RenderSettings::OnEnable() {
@@ -35,6 +40,13 @@ void RenderSettings::OnEnable() {
 }
 void RenderSettings::OnDisable() {
     std::erase(EnabledSettings(), this);
+}
+
+const std::vector<LightmapData>& LightmapSettings::lightmaps() {
+    return Lightmaps();
+}
+void LightmapSettings::SetLightmaps(std::vector<LightmapData> lightmaps) {
+    Lightmaps() = std::move(lightmaps);
 }
 
 }  // namespace engine

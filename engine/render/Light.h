@@ -8,14 +8,19 @@
 //
 // Content: "Light" with "lightType" ("Directional", "Point", "Spot"), "color" ([r, g, b]), "intensity",
 // "range" and "spotAngle". "RenderSettings" with "ambientLight" ([r, g, b]), "fog" (bool), "fogColor",
-// "fogStartDistance" and "fogEndDistance" (linear fog by distance from the camera); the first enabled one
-// holds. Main thread only.
+// "fogStartDistance" and "fogEndDistance" (linear fog by distance from the camera) and "skybox" (a
+// Material asset, kept for the front end; empty for none); the first enabled one holds.
+//
+// LightmapSettings: the baked lightmaps of the lighting in use, stored for a front end. Main thread only.
 
+#include <memory>
 #include <vector>
 
 #include "engine/content/Fields.h"
 #include "engine/json/Enums.h"
 #include "engine/math/Types.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -66,7 +71,8 @@ public:
     HUSH_CLONABLE(RenderSettings)
 
     // The first enabled settings on an active object; null when there are none (no ambient, no fog).
-    [[nodiscard]] static const RenderSettings* active();
+    // Scene scripts change the lighting through it.
+    [[nodiscard]] static RenderSettings* active();
 
     [[nodiscard]] Color ambientLight() const { return _ambientLight; }
     void SetAmbientLight(Color color) { _ambientLight = color; }
@@ -80,13 +86,16 @@ public:
         _fogStartDistance = start;
         _fogEndDistance = end;
     }
+    [[nodiscard]] const std::shared_ptr<const Material>& skybox() const { return _skybox; }
+    void SetSkybox(std::shared_ptr<const Material> skybox) { _skybox = std::move(skybox); }
 
     static void Describe(Fields<RenderSettings>& f) {
         f.Field("ambientLight", &RenderSettings::_ambientLight)
             .Field("fog", &RenderSettings::_fog)
             .Field("fogColor", &RenderSettings::_fogColor)
             .Field("fogStartDistance", &RenderSettings::_fogStartDistance)
-            .Field("fogEndDistance", &RenderSettings::_fogEndDistance);
+            .Field("fogEndDistance", &RenderSettings::_fogEndDistance)
+            .Asset("skybox", &RenderSettings::_skybox);
     }
 
 protected:
@@ -99,6 +108,19 @@ private:
     Color _fogColor{0.5f, 0.5f, 0.5f, 1};
     float _fogStartDistance = 0;
     float _fogEndDistance = 300;
+    std::shared_ptr<const Material> _skybox;
+};
+
+// One baked lightmap: its colour texture.
+struct LightmapData {
+    std::shared_ptr<const Texture> lightmapColor;
+};
+
+class LightmapSettings {
+public:
+    // Empty until a scene's lighting sets them.
+    [[nodiscard]] static const std::vector<LightmapData>& lightmaps();
+    static void SetLightmaps(std::vector<LightmapData> lightmaps);
 };
 
 }  // namespace engine

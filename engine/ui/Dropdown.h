@@ -13,15 +13,16 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
-class Dropdown : public Behaviour {
+class Dropdown : public Selectable {
 public:
     Dropdown() = default;
     // A copy has the options, value and caption, not the subscribers.
     Dropdown(const Dropdown& other)
-        : Behaviour(other),
+        : Selectable(other),
           _options(other._options),
           _value(other._value),
           _captionText(other._captionText) {}
@@ -48,7 +49,8 @@ public:
     void SetCaptionText(Text* caption);
 
     static void Describe(Fields<Dropdown>& f) {
-        f.Field("options", &Dropdown::_options)
+        f.Base<Selectable>()
+            .Field("options", &Dropdown::_options)
             .Field("value", &Dropdown::_value)
             .Ref("captionText", &Dropdown::_captionText);
     }

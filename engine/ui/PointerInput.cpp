@@ -26,44 +26,10 @@ HitResult HitTest(const GameObject& target) {
     return HitResult::Hit;
 }
 
-namespace {
-
-// A receiver with the life of the component it is, so a receiver that an earlier one destroyed is skipped.
-struct Receiver {
-    IPointerClickHandler* handler;
-    std::shared_ptr<const ObjectLife> life;
-};
-
-// A receiver hears clicks while it lives and, for a behaviour, while it is active and enabled.
-bool Listens(const Receiver& receiver) {
-    if (receiver.life && !receiver.life->alive) return false;
-    const auto* behaviour = dynamic_cast<const Behaviour*>(receiver.handler);
-    return !behaviour || behaviour->isActiveAndEnabled();
-}
-
-}  // namespace
-
 HitResult Click(GameObject& target) {
     const HitResult result = HitTest(target);
     if (result != HitResult::Hit) return result;
-    for (const Transform* t = &target.transform(); t; t = t->parent()) {
-        std::vector<Receiver> receivers;
-        for (IPointerClickHandler* handler : t->gameObject().GetComponents<IPointerClickHandler>()) {
-            const auto* object = dynamic_cast<const Object*>(handler);
-            Receiver receiver{handler, object ? object->Life() : nullptr};
-            if (Listens(receiver)) receivers.push_back(std::move(receiver));
-        }
-        if (receivers.empty()) continue;
-        for (const Receiver& receiver : receivers) {
-            if (!Listens(receiver)) continue;  // an earlier receiver switched it off or destroyed it
-            try {
-                receiver.handler->OnPointerClick();
-            } catch (const std::exception& error) {
-                Log::Exception(error, dynamic_cast<const Object*>(receiver.handler));
-            }
-        }
-        break;
-    }
+    SendUpwards<IPointerClickHandler>(target, [](IPointerClickHandler& h) { h.OnPointerClick(); });
     return result;
 }
 

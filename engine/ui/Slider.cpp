@@ -6,7 +6,7 @@
 namespace engine {
 
 Slider::Slider(const Slider& other)
-    : Behaviour(other), _minValue(other._minValue), _maxValue(other._maxValue), _value(other._value) {}
+    : Selectable(other), _minValue(other._minValue), _maxValue(other._maxValue), _value(other._value) {}
 
 float Slider::Clamped(float value) const {
     const float low = std::min(_minValue, _maxValue);
@@ -45,7 +45,7 @@ void Slider::SetValueWithoutNotify(float value) {
 }
 
 void Slider::PointerDown() {
-    if (!isActiveAndEnabled()) return;
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
     _pressed = true;
     OnPointerDown();
 }

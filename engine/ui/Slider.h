@@ -2,17 +2,19 @@
 // A slider: a value between minValue and maxValue that the player drags. The value is kept inside the range
 // as it is set (and when the range changes); onValueChanged reports each change of it, whoever made it.
 // The pointer's press and release reach it through PointerDown/PointerUp (the input layer, or a test), and
-// only while it is active and enabled; a derived slider reacts to them through OnPointerDown/OnPointerUp.
+// only while it is active, enabled and interactable; a derived slider reacts to them through
+// OnPointerDown/OnPointerUp.
 //
 // Content ("type": "Slider"): "minValue" (0), "maxValue" (1), "value" (0).
 
 #include "engine/content/Fields.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
-class Slider : public Behaviour {
+class Slider : public Selectable {
 public:
     Slider() = default;
     // A copy has the range and value, not the subscribers.
@@ -39,7 +41,8 @@ public:
     [[nodiscard]] bool isPressed() const { return _pressed; }
 
     static void Describe(Fields<Slider>& f) {
-        f.Field("minValue", &Slider::_minValue)
+        f.Base<Selectable>()
+            .Field("minValue", &Slider::_minValue)
             .Field("maxValue", &Slider::_maxValue)
             .Field("value", &Slider::_value);
     }

@@ -33,7 +33,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::OnPointerClick() {
-    if (isActiveAndEnabled()) SetIsOn(!_isOn);
+    if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!_isOn);
 }
 
 void Toggle::OnEnable() {

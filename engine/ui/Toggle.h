@@ -1,6 +1,6 @@
 #pragma once
 // A toggle: an on/off switch. onValueChanged reports each change of isOn, never a set to the same value.
-// A click (PointerInput.h) flips it.
+// A click (PointerInput.h) flips it while it is interactable (Selectable.h).
 //
 // A toggle group keeps at most one of its enabled toggles on: one turning on turns the others off. Unless
 // the group allows switching off, the last toggle on stays on when asked to go off (a click on it does
@@ -17,6 +17,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -54,11 +55,11 @@ private:
     std::vector<Member> _toggles;
 };
 
-class Toggle : public Behaviour, public IPointerClickHandler {
+class Toggle : public Selectable, public IPointerClickHandler {
 public:
     Toggle() = default;
     // A copy has the state and group, not the subscribers.
-    Toggle(const Toggle& other) : Behaviour(other), _isOn(other._isOn), _group(other._group) {}
+    Toggle(const Toggle& other) : Selectable(other), _isOn(other._isOn), _group(other._group) {}
     HUSH_CLONABLE(Toggle)
     void OnCloned(const CloneMap& map) override;
 
@@ -75,10 +76,12 @@ public:
     // already has one on.
     void SetGroup(ToggleGroup* group);
 
-    // Flips the toggle while it is active and enabled.
+    // Flips the toggle while it is active, enabled and interactable.
     void OnPointerClick() override;
 
-    static void Describe(Fields<Toggle>& f) { f.Field("isOn", &Toggle::_isOn).Ref("group", &Toggle::_group); }
+    static void Describe(Fields<Toggle>& f) {
+        f.Base<Selectable>().Field("isOn", &Toggle::_isOn).Ref("group", &Toggle::_group);
+    }
 
 protected:
     void OnEnable() override;

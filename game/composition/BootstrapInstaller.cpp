@@ -69,6 +69,7 @@
 #include "game/save/GeneralSerializationData.h"
 #include "game/save/OpeningState.h"
 #include "game/ui/feedback/StatesExtension.h"
+#include "game/ui/hints/HintCountSet.h"
 #include "game/ui/hints/HintData.h"
 #include "game/ui/hints/HintsLocker.h"
 #include "game/ui/hints/HintsSerializer.h"
@@ -100,6 +101,7 @@ BootstrapData BootstrapData::Defaults() {
     data._playerWallsConfig = std::make_shared<Puzzles::PlayerWallsConfig>();
     data._hintsData = std::make_shared<Data::Hints::HintDataSet>();
     data._lockHintsData = std::make_shared<Data::Hints::HintDataSet>();
+    data._hintCountSet = std::make_shared<Data::Hints::HintCountSet>();
     data._miniGameConfig = std::make_shared<Puzzles::PipesMiniGameConfig>();
     data._sceneStatsData = std::make_shared<AntagonistBrain::SceneStatsData>();
     data._pathTeleportConfig = std::make_shared<AntagonistBrain::PathTeleportConfig>();
@@ -305,15 +307,19 @@ void BootstrapInstaller::BindItemsRespawner() {
 
 void BootstrapInstaller::BindHints() {
     auto hintsData = _data._hintsData;
+    auto hintCountSet = _data._hintCountSet;
     Bind<Hints::HintsSystem>()
         .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IDisposable>()
         .AsSingle()
         .NonLazy()
-        .FromFactory([hintsData](Resolver& r) {
+        .FromFactory([hintsData, hintCountSet](Resolver& r) {
             auto serializer = r.Resolve<HintsSerializer>();
+            auto tracking = r.Resolve<ItemsTracking>();
             auto platform = r.Resolve<PlatformSettings>();
-            return std::make_shared<Hints::HintsSystem>(std::move(serializer), hintsData,
-                                                        std::move(platform));
+            auto gameState = r.Resolve<GameState>();
+            return std::make_shared<Hints::HintsSystem>(std::move(serializer), std::move(tracking), hintsData,
+                                                        hintCountSet, std::move(platform),
+                                                        std::move(gameState));
         });
     auto lockData = _data._lockHintsData;
     Bind<Hints::HintsLocker>().WithInterfaces<IClearable>().AsSingle().NonLazy().FromFactory(

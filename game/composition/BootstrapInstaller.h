@@ -47,7 +47,8 @@ struct TapeConfig;
 }  // namespace MainGame::Puzzles
 namespace MainGame::Data::Hints {
 struct HintDataSet;
-}
+class HintCountSet;
+}  // namespace MainGame::Data::Hints
 namespace MainGame::Hints {
 struct TaskData;
 }
@@ -94,6 +95,7 @@ struct BootstrapData {
     std::vector<std::shared_ptr<const MainGame::Puzzles::TapeConfig>> _tapes;  // the "BoomboxTapes" folder
     std::shared_ptr<const MainGame::Data::Hints::HintDataSet> _hintsData;
     std::shared_ptr<const MainGame::Data::Hints::HintDataSet> _lockHintsData;
+    std::shared_ptr<const MainGame::Data::Hints::HintCountSet> _hintCountSet;
     std::vector<std::shared_ptr<const MainGame::Hints::TaskData>> _tasks;
     std::shared_ptr<const MainGame::Puzzles::PipesMiniGameConfig> _miniGameConfig;
     std::shared_ptr<const MainGame::Data::DifficultyData> _difficultyData;

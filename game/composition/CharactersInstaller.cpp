@@ -466,7 +466,7 @@ void CharactersInstaller::BindGameEnders() {
             auto exit = r.Resolve<ExitScene>();
             auto kill = r.Resolve<KillPlayer>();
             auto state = r.Resolve<GameState>();
-            auto ads = r.Resolve<Ads::AdsVisualizer>();
+            auto ads = r.Resolve<MainGame::Ads::AdsVisualizer>();
             auto progress = r.Resolve<Serialization::GameProgress>();
             auto store = r.Resolve<Serialization::GeneralSerializationData>();
             return std::make_shared<EndGameVariants>(std::move(restore), std::move(exit), std::move(kill),
@@ -508,8 +508,8 @@ void CharactersInstaller::BindVisualization() {
 }
 
 void CharactersInstaller::BindAdsVisualization() {
-    Bind<Ads::AdsVisualizer>().AsSingle().NonLazy().FromFactory(
-        [](Resolver& r) { return std::make_shared<Ads::AdsVisualizer>(r.Resolve<ExitScene>()); });
+    Bind<MainGame::Ads::AdsVisualizer>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) { return std::make_shared<MainGame::Ads::AdsVisualizer>(r.Resolve<ExitScene>()); });
 }
 
 void CharactersInstaller::BindGameStats() {

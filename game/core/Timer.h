@@ -20,6 +20,13 @@ public:
     void Update(float time);
     // A new limit, from zero; engine::ArgumentException "Invalid time" for a negative one (nothing changes).
     void StartNewTimer(float time);
+    // The same limit, from zero.
+    void Restart() {
+        _currentTime = 0;
+        _timeOver = false;
+    }
+    // Back to zero; a time already over stays over.
+    void DropTimer() { _currentTime = 0; }
 
     [[nodiscard]] float MaxTime() const { return _maxTime; }
     [[nodiscard]] float CurrentTime() const { return _currentTime; }

@@ -3,10 +3,9 @@
 
 #include "engine/json/Enums.h"
 #include "engine/math/Types.h"
+#include "game/ui/LayoutRect.h"
 
 namespace MainGame::UI {
-
-class LayoutRect;
 
 struct Anchors {
     enum class Types : int { AnchorsMin = 2, AnchorsMax = 4, OffsetMin = 16, OffsetMax = 256, All = -1 };

@@ -1,6 +1,7 @@
 #include "game/ui/hints/HintsContent.h"
 
 #include "engine/content/Content.h"
+#include "game/ui/hints/HintCountSet.h"
 #include "game/ui/hints/HintData.h"
 #include "game/ui/hints/TaskData.h"
 
@@ -10,6 +11,7 @@ void RegisterHintsContent() {
     using engine::Content;
     Content::RegisterAsset<Data::Hints::HintData>("HintData");
     Content::RegisterAsset<Data::Hints::HintDataSet>("HintDataSet");
+    Content::RegisterAsset<Data::Hints::HintCountSet>("HintCountSet");
     Content::RegisterAsset<TaskElementData>("TaskElementData");
     Content::RegisterAsset<TaskData>("TaskData");
 }

@@ -3,8 +3,8 @@
 
 namespace MainGame::Hints {
 
-// Registers "HintData", "HintDataSet", "TaskElementData" and "TaskData" with engine::Content. Safe to call
-// more than once.
+// Registers "HintData", "HintDataSet", "HintCountSet", "TaskElementData" and "TaskData" with engine::Content.
+// Safe to call more than once.
 void RegisterHintsContent();
 
 }  // namespace MainGame::Hints

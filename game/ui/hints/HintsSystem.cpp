@@ -2,15 +2,22 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
+#include "game/game_state/GameState.h"
 
 namespace MainGame::Hints {
 
 HintsSystem::HintsSystem(std::shared_ptr<Serialization::HintsSerializer> hintsSerializer,
+                         std::shared_ptr<const Serialization::ItemsTracking> itemsTracking,
                          std::shared_ptr<const Data::Hints::HintDataSet> dataSet,
-                         std::shared_ptr<const PlatformSettings> platformSettings)
+                         std::shared_ptr<const Data::Hints::HintCountSet> hintCountSet,
+                         std::shared_ptr<const PlatformSettings> platformSettings,
+                         std::shared_ptr<const GameState> gameState)
     : _hintsSerializer(std::move(hintsSerializer)),
+      _itemsTracking(std::move(itemsTracking)),
       _dataSet(std::move(dataSet)),
-      _platformSettings(std::move(platformSettings)) {
+      _hintCountSet(std::move(hintCountSet)),
+      _platformSettings(std::move(platformSettings)),
+      _gameState(std::move(gameState)) {
     _openHintsCount = engine::Preferences::Instance().GetInt(OpenHintsCount, 0);
 }
 
@@ -116,6 +123,68 @@ void HintsSystem::SetVisualizationType(const VisualizationMap& types) {
         if (auto hint = Find(data->Id())) hint->HintState()->SetVisualizationType(type);
     }
     OnHintsUpdated.Invoke();
+}
+
+void HintsSystem::UpdateScene(LinksHintState& hint) {
+    std::string scene;
+    if (!_itemsTracking || !_itemsTracking->TryGetSceneFor(hint.Id(), scene)) scene.clear();
+    hint.HintState()->SetScene(std::move(scene));
+}
+
+void HintsSystem::UpdateSceneFor(const std::string& id) {
+    if (auto hint = Find(id)) UpdateScene(*hint);
+    OnHintsUpdated.Invoke();
+}
+
+void HintsSystem::UpdateSceneFor(const std::vector<std::string>& ids) {
+    for (const auto& id : ids)
+        if (auto hint = Find(id)) UpdateScene(*hint);
+    OnHintsUpdated.Invoke();
+}
+
+int HintsSystem::GetMaxHintsCount() const {
+    if (!_hintCountSet || !_gameState) return Data::Hints::HintCountSet::DefaultHintsCount;
+    return _hintCountSet->GetHintsCount(_gameState->Difficulty());
+}
+
+void HintsSystem::UnlockHint(const HintUnlock& unlock) {
+    // Looked up before the budget is touched, so an unknown hint costs nothing.
+    auto hint = unlock.State ? Find(unlock.State->Id()) : nullptr;
+    if (!hint) {
+        engine::Log::Error("Cannot get hint by id");
+        return;
+    }
+    if (!_platformSettings->IsMobile()) {
+        if (_openHintsCount >= GetMaxHintsCount()) return;
+        ++_openHintsCount;
+        StoreOpenHintsCount(_openHintsCount);
+        OnHintsCountUpdate.Invoke(_openHintsCount);
+    }
+    switch (unlock.Type) {
+        case HintType::Link:
+            hint->HintState()->ChangeLinksOpening(true);
+            break;
+        case HintType::Scene:
+            hint->HintState()->ChangeSceneOpening(true);
+            break;
+        case HintType::Description:
+            hint->HintState()->ChangeDescriptionOpening(true);
+            break;
+    }
+    if (auto* component = unlock.Component.Get()) component->SetVisible();
+    SaveOpening();
+}
+
+void HintsSystem::SaveOpening() {
+    std::vector<const IHintState*> states;
+    states.reserve(_hints.size());
+    for (const auto& [id, hint] : _hints) states.push_back(hint.get());
+    _hintsSerializer->SaveOpening(states);
+}
+
+void HintsSystem::HintReward::GetReward() {
+    engine::Log::Info("Get hint reward");
+    _hintsSystem->UnlockHint(_unlock);
 }
 
 }  // namespace MainGame::Hints

@@ -2,12 +2,19 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
+#include "game/core/EntityData.h"
 
 namespace MainGame::Hints {
 
 void WorkbenchBlueprintTaskHint::OnBlueprintAddedToWorkbench(const Items::BlueprintConfig& blueprint) {
     if (_completed || !_element->BlueprintConfig) return;
     if (blueprint.Id() == _element->BlueprintConfig->Id()) _completed = true;
+}
+
+void WorkbenchBasketTaskHint::OnItemPlacedToWorkbench(const Items::Item& item) {
+    if (_completed || _element->ItemId.empty()) return;
+    const auto* data = item.Data();
+    if (data && data->Id() == _element->ItemId) _completed = true;
 }
 
 void DefaultTaskHint::OnHintDone() {

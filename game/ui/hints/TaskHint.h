@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/items/BlueprintConfig.h"
+#include "game/items/Item.h"
 #include "game/ui/hints/HintsSystem.h"
 #include "game/ui/hints/TaskData.h"
 
@@ -17,6 +18,7 @@ public:
     // Only ever goes from false to true.
     [[nodiscard]] virtual bool Completed() const = 0;
     [[nodiscard]] virtual const std::shared_ptr<const Data::Hints::HintData>& LinkTo() const = 0;
+    virtual void OnItemPlacedToWorkbench(const Items::Item& item) = 0;
     virtual void OnBlueprintAddedToWorkbench(const Items::BlueprintConfig& blueprint) = 0;
     virtual void OnHintDone() = 0;
 };
@@ -32,6 +34,7 @@ public:
     [[nodiscard]] const std::shared_ptr<const Data::Hints::HintData>& LinkTo() const override {
         return _element->LinkTo;
     }
+    void OnItemPlacedToWorkbench(const Items::Item&) override {}
     void OnBlueprintAddedToWorkbench(const Items::BlueprintConfig&) override {}
     void OnHintDone() override {}
 
@@ -46,11 +49,11 @@ public:
     void OnBlueprintAddedToWorkbench(const Items::BlueprintConfig& blueprint) override;
 };
 
-// Completes when an item of the element's kind lands on the workbench; that notification comes with the
-// items themselves.
+// Completes when an item of the element's kind lands on the workbench.
 class WorkbenchBasketTaskHint final : public TaskHint {
 public:
     using TaskHint::TaskHint;
+    void OnItemPlacedToWorkbench(const Items::Item& item) override;
 };
 
 class DefaultTaskHint final : public TaskHint {

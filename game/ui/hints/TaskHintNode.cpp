@@ -1,5 +1,7 @@
 #include "game/ui/hints/TaskHintNode.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace MainGame::Hints {
@@ -7,6 +9,7 @@ namespace MainGame::Hints {
 TaskHintNode::TaskHintNode(const TaskHintFactory& factory, std::shared_ptr<const TaskData> taskData)
     : _taskData(std::move(taskData)) {
     for (auto& element : _taskData->GetTasks()) _tasks.push_back(factory.Create(element, false));
+    _completed = _tasks.empty();
 }
 
 TaskHintNode::TaskHintNode(const TaskHintFactory& factory, std::shared_ptr<const TaskData> taskData,
@@ -28,6 +31,11 @@ std::shared_ptr<ITaskHint> TaskHintNode::GetCurrentTask() const {
     return _tasks[_currentTaskIndex];
 }
 
+void TaskHintNode::OnItemPlacedToWorkbench(const Items::Item& item) {
+    for (auto& task : _tasks) task->OnItemPlacedToWorkbench(item);
+    UpdateIndex();
+}
+
 void TaskHintNode::OnBlueprintAddedToWorkbench(const Items::BlueprintConfig& blueprint) {
     for (auto& task : _tasks) task->OnBlueprintAddedToWorkbench(blueprint);
     UpdateIndex();
@@ -47,7 +55,8 @@ void TaskHintNode::UpdateIndex() {
         }
     }
     if (open < 0) {
-        _currentTaskIndex = static_cast<int>(_tasks.size()) - 1;
+        // The last sub-task stays current; a task without any keeps index 0.
+        _currentTaskIndex = std::max(0, static_cast<int>(_tasks.size()) - 1);
         _completed = true;
         OnCompleted.Invoke();
         return;

@@ -27,7 +27,8 @@ class TaskHintNode {
 public:
     using SavedTasks = std::unordered_map<std::string, TasksSerializedData>;
 
-    // A new task: every sub-task open, the first current.
+    // A new task: every sub-task open, the first current. A task without sub-tasks has nothing left to do and
+    // starts completed.
     TaskHintNode(const TaskHintFactory& factory, std::shared_ptr<const TaskData> taskData);
     // A restored task: each sub-task takes its saved state; one without a saved entry is logged and left out.
     TaskHintNode(const TaskHintFactory& factory, std::shared_ptr<const TaskData> taskData,
@@ -38,11 +39,13 @@ public:
 
     [[nodiscard]] bool Completed() const { return _completed; }
     [[nodiscard]] const std::string& Name() const { return _taskData->TaskName; }
+    // 0 for a task without sub-tasks.
     [[nodiscard]] int CurrentTaskIndex() const { return _currentTaskIndex; }
-    // None when the task has no sub-tasks left.
+    // None when the task has no sub-tasks.
     [[nodiscard]] std::shared_ptr<ITaskHint> GetCurrentTask() const;
     [[nodiscard]] const std::vector<std::shared_ptr<ITaskHint>>& Tasks() const { return _tasks; }
 
+    void OnItemPlacedToWorkbench(const Items::Item& item);
     void OnBlueprintAddedToWorkbench(const Items::BlueprintConfig& blueprint);
     void OnHintDone();
 

@@ -1,5 +1,7 @@
 #include "game/ui/hints/TasksSequence.h"
 
+#include <algorithm>
+
 #include "game/save/JsonSerialize.h"
 #include "game/save/Wrapper.h"
 
@@ -48,7 +50,8 @@ bool TasksSequence::TryDeserialize(const std::optional<std::string>& json) {
 void TasksSequence::Clear() {
     RemoveNodes();
     for (const auto& config : _configs) AddNode(std::make_shared<TaskHintNode>(*_factory, config));
-    _currentTaskIndex = 0;
+    // The first task, unless it has no sub-tasks to show.
+    UpdateIndex();
 }
 
 void TasksSequence::AddNode(std::shared_ptr<TaskHintNode> node) {
@@ -70,7 +73,7 @@ void TasksSequence::UpdateIndex() {
             return;
         }
     }
-    _currentTaskIndex = static_cast<int>(_tasks.size()) - 1;
+    _currentTaskIndex = std::max(0, static_cast<int>(_tasks.size()) - 1);
 }
 
 bool TasksSequence::IsCurrent(const TaskHintNode& node) const {
@@ -91,6 +94,12 @@ void TasksSequence::OnTaskNodeCompleted(const TaskHintNode& node) {
     OnTaskChanged.Invoke();
 }
 
+void TasksSequence::OnItemPlacedToWorkbench(const Items::Item* item) {
+    if (!item) return;
+    const auto tasks = _tasks;
+    for (const auto& node : tasks) node->OnItemPlacedToWorkbench(*item);
+}
+
 void TasksSequence::OnBlueprintAddedToWorkbench(const Items::BlueprintConfig& blueprint) {
     // A node may be replaced by a load inside a notification; walk a copy.
     const auto tasks = _tasks;
@@ -105,6 +114,20 @@ void TasksSequence::OnHintDone() {
 void TasksSequence::OpenCurrentTask() {
     _currentTaskOpened = true;
     OnTaskChanged.Invoke();
+}
+
+CurrentTaskData TasksSequence::GetCurrentTask() const {
+    CurrentTaskData data;
+    data.Opened = _currentTaskOpened;
+    if (_tasks.empty()) {
+        data.AllTasksCompleted = true;
+        return data;
+    }
+    const auto& node = _tasks[_currentTaskIndex];
+    if (auto task = node->GetCurrentTask()) data.LinkTo = task->LinkTo();
+    data.Name = node->Name();
+    data.AllTasksCompleted = _currentTaskIndex == static_cast<int>(_tasks.size()) - 1 && node->Completed();
+    return data;
 }
 
 }  // namespace MainGame::Hints

@@ -6,11 +6,13 @@
 #include "game/ui/hud/AnimatableOpenSwitcher.h"
 #include "game/ui/hud/DifficultyLabel.h"
 #include "game/ui/hud/LocalizedDropdown.h"
+#include "game/ui/hud/MessagesContent.h"
 #include "game/ui/hud/SelectDifficulty.h"
 #include "game/ui/hud/SelectGraphics.h"
 #include "game/ui/hud/SettingsTransparencyGetter.h"
 #include "game/ui/hud/SwitchButtonFade.h"
 #include "game/ui/interactions/InputInteraction.h"
+#include "game/ui/presentation/ScenePresentationContent.h"
 #include "game/ui/widgets/InputUI.h"
 
 namespace MainGame::UI {
@@ -30,6 +32,8 @@ void RegisterHudContent() {
     Content::RegisterComponent<SettingsTransparencyGetter>("SettingsTransparencyGetter");
     Content::RegisterComponent<InputUI>("InputUI");
     Content::RegisterComponent<Interaction::InputInteraction>("InputInteraction");
+    Animations::RegisterScenePresentationContent();
+    RegisterMessagesContent();
 }
 
 }  // namespace MainGame::UI

@@ -1,0 +1,198 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+float CanvasScaler::ScaleFor(Vector2 screen) const {
+    if (_mode == ScaleMode::ConstantPixelSize) return _scaleFactor > 0 ? _scaleFactor : 1.0f;
+    if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1;
+    // A blend in log space, so matching halfway between a wide and a tall screen treats both alike.
+    const float match = std::clamp(_match, 0.0f, 1.0f);
+    const float logWidth = std::log2(screen.x / _referenceResolution.x);
+    const float logHeight = std::log2(screen.y / _referenceResolution.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+namespace UI {
+namespace {
+
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+// The canvas's own rectangle in its units: the screen divided by its scale.
+UiRect CanvasUnits(float scale) {
+    return UiRect{{0, 0}, ScreenSize() / scale};
+}
+
+UiRect Scaled(const UiRect& rect, float scale) {
+    return UiRect{rect.min * scale, rect.max * scale};
+}
+
+UiRect LayoutIn(const GameObject& object, const UiRect& parent) {
+    const auto* layout = object.GetComponent<RectTransform>();
+    return layout ? layout->Layout(parent) : parent;
+}
+
+bool Contains(const UiRect& rect, Vector2 point) {
+    return point.x >= rect.min.x && point.x <= rect.max.x && point.y >= rect.min.y && point.y <= rect.max.y;
+}
+
+bool HasTargetGraphic(const GameObject& object) {
+    bool any = false;
+    object.ForEachComponent<const Graphic>(
+        [&](const Graphic& graphic) { any = any || (graphic.enabled() && graphic.raycastTarget()); });
+    return any;
+}
+
+bool SelectablesInteractable(const GameObject& object) {
+    bool all = true;
+    object.ForEachComponent<const Selectable>(
+        [&](const Selectable& s) { all = all && (!s.enabled() || s.interactable()); });
+    return all;
+}
+
+// TakesHits without the raycaster, which Raycast checks once per canvas.
+bool TakesHitsUnderRaycaster(const GameObject& object) {
+    return object.activeInHierarchy() && HasTargetGraphic(object) && CanvasGroup::BlocksRaycasts(object) &&
+           CanvasGroup::IsInteractable(object) && SelectablesInteractable(object);
+}
+
+struct CanvasEntry {
+    Canvas* canvas;
+    int order;  // place in the scenes, for canvases of one sorting order
+};
+
+void CollectCanvases(GameObject& object, std::vector<CanvasEntry>& out) {
+    if (!object.activeSelf()) return;
+    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) {
+        out.push_back({canvas, static_cast<int>(out.size())});
+        return;  // canvases inside belong to this one
+    }
+    const Transform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) CollectCanvases(t.GetChild(i).gameObject(), out);
+}
+
+// Walks a canvas's subtree in draw order; the last object that takes the hit is on top.
+void HitIn(GameObject& object, const UiRect& parent, float scale, Vector2 point, GameObject*& top) {
+    if (!object.activeSelf()) return;
+    const UiRect rect = LayoutIn(object, parent);
+    if (Contains(Scaled(rect, scale), point) && TakesHitsUnderRaycaster(object)) top = &object;
+    const Transform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) HitIn(t.GetChild(i).gameObject(), rect, scale, point, top);
+}
+
+}  // namespace
+
+Canvas* RootCanvas(const GameObject& object) {
+    Canvas* found = nullptr;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>(); canvas && canvas->enabled())
+            found = canvas;
+    }
+    return found;
+}
+
+float ScaleFactor(const Canvas& canvas) {
+    const auto* scaler = canvas.gameObject().GetComponent<CanvasScaler>();
+    return scaler && scaler->enabled() ? scaler->ScaleFor(ScreenSize()) : 1.0f;
+}
+
+UiRect ScreenRect(const GameObject& object) {
+    const Canvas* canvas = RootCanvas(object);
+    std::vector<const GameObject*> chain;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (canvas && &t->gameObject() == &canvas->gameObject()) break;
+        chain.push_back(&t->gameObject());
+    }
+    const float scale = canvas ? ScaleFactor(*canvas) : 1.0f;
+    UiRect rect = CanvasUnits(scale);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) rect = LayoutIn(**it, rect);
+    return Scaled(rect, scale);
+}
+
+bool RaycasterOn(const GameObject& object) {
+    const Canvas* canvas = RootCanvas(object);
+    if (!canvas) return false;
+    const auto* raycaster = canvas->gameObject().GetComponent<GraphicRaycaster>();
+    return raycaster && raycaster->enabled();
+}
+
+bool TakesHits(const GameObject& object) {
+    return RaycasterOn(object) && TakesHitsUnderRaycaster(object);
+}
+
+GameObject* Raycast(const SceneManager& scenes, Vector2 point) {
+    std::vector<CanvasEntry> canvases;
+    auto collect = [&](const Scene& scene) {
+        for (int i = 0; i < scene.rootCount(); ++i) CollectCanvases(scene.GetRootAt(i), canvases);
+    };
+    for (int i = 0; i < scenes.sceneCount(); ++i) collect(scenes.GetSceneAt(i));
+    collect(scenes.DontDestroyOnLoadScene());
+    std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+        return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+    });
+    // From the top canvas down: the first that has a hit is the answer.
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas& canvas = *it->canvas;
+        if (!canvas.gameObject().activeInHierarchy() || !RaycasterOn(canvas.gameObject())) continue;
+        const float scale = ScaleFactor(canvas);
+        GameObject* top = nullptr;
+        GameObject& root = canvas.gameObject();
+        const UiRect units = CanvasUnits(scale);
+        if (Contains(Scaled(units, scale), point) && TakesHitsUnderRaycaster(root)) top = &root;
+        const Transform& t = root.transform();
+        for (int i = 0; i < t.childCount(); ++i) HitIn(t.GetChild(i).gameObject(), units, scale, point, top);
+        if (top) return top;
+    }
+    return nullptr;
+}
+
+std::string PathOf(const GameObject& object) {
+    std::vector<const std::string*> names;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        names.push_back(&t->gameObject().name());
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += **it;
+    }
+    return path;
+}
+
+GameObject* FindByPath(const SceneManager& scenes, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    auto search = [&](const Scene& scene) -> GameObject* {
+        for (int i = 0; i < scene.rootCount(); ++i) {
+            GameObject& root = scene.GetRootAt(i);
+            if (root.name() != first) continue;
+            if (rest.empty()) return &root;
+            if (Transform* found = root.transform().Find(rest)) return &found->gameObject();
+        }
+        return nullptr;
+    };
+    if (path.empty()) return nullptr;
+    for (int i = 0; i < scenes.sceneCount(); ++i) {
+        if (GameObject* found = search(scenes.GetSceneAt(i))) return found;
+    }
+    return search(scenes.DontDestroyOnLoadScene());
+}
+
+}  // namespace UI
+}  // namespace engine
