@@ -39,19 +39,6 @@ using ::testing::ElementsAre;
 
 std::vector<std::string> g_trace;
 
-// A scene event that writes its text into the trace.
-class MoverTraceEvent final : public MainGame::Events::IEvent {
-public:
-    static void Describe(engine::Fields<MoverTraceEvent>& f) { f.Field("_text", &MoverTraceEvent::_text); }
-    bool TryInvoke() override {
-        g_trace.push_back(_text);
-        return true;
-    }
-
-private:
-    std::string _text;
-};
-
 void ExpectAt(const engine::Transform& transform, const engine::Vector3& position,
               const engine::Quaternion& rotation) {
     EXPECT_LT(engine::Vector::Distance(transform.position(), position), 1e-3f)
@@ -65,7 +52,8 @@ protected:
         g_trace.clear();
         MainGame::Environment::RegisterEnvironmentContent();
         MainGame::Serialization::RegisterStateContent();
-        engine::Content::RegisterValue<MoverTraceEvent, MainGame::Events::IEvent>("MoverTraceEvent");
+        engine::Content::RegisterValue<hush_test::TraceEvent, MainGame::Events::IEvent>("TraceEvent");
+        hush_test::TraceEvent::sink = &g_trace;
         engine::Content::LoadSceneInto("movers/ladder", scene());
         ladderTarget = &Find("Ladder").transform();
         auto& use = Find("LadderUse");

@@ -38,6 +38,7 @@
 #include "game/player/InputSystem.h"
 #include "game/player/NullPlayerServices.h"
 #include "game/player/Player.h"
+#include "support/RecordEvent.h"
 
 namespace triggers_and_zones_test {
 
@@ -56,19 +57,6 @@ using ::testing::ElementsAre;
 
 std::vector<std::string> g_trace;
 
-// A scene event that writes its text into the trace.
-class TraceEvent final : public MainGame::Events::IEvent {
-public:
-    static void Describe(engine::Fields<TraceEvent>& f) { f.Field("_text", &TraceEvent::_text); }
-    bool TryInvoke() override {
-        g_trace.push_back(_text);
-        return true;
-    }
-
-private:
-    std::string _text;
-};
-
 // A character that is not the player: what the antagonist's body is to a character volume.
 class Stranger final : public engine::Behaviour, public ICharacter {};
 
@@ -78,7 +66,8 @@ class TriggersAndZones : public ::testing::Test {
 protected:
     TriggersAndZones() {
         g_trace.clear();
-        engine::Content::RegisterValue<TraceEvent, MainGame::Events::IEvent>("TraceEvent");
+        engine::Content::RegisterValue<hush_test::TraceEvent, MainGame::Events::IEvent>("TraceEvent");
+        hush_test::TraceEvent::sink = &g_trace;
         MainGame::Interaction::RegisterInteractionContent();
         MainGame::Environment::RegisterEnvironmentContent();
         MainGame::Serialization::RegisterStateContent();
