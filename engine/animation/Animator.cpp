@@ -7,6 +7,7 @@
 
 #include "engine/animation/ClipAnimation.h"
 #include "engine/animation/Timeline.h"
+#include "engine/animation/VideoPlayer.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Exception.h"
@@ -1069,6 +1070,7 @@ void RegisterAnimationContent() {
     Content::RegisterAsset<AnimatorController>("AnimatorController");
     RegisterTimelineContent();
     RegisterClipAnimationContent();
+    RegisterVideoContent();
 }
 
 }  // namespace engine

@@ -210,8 +210,8 @@ private:
 };
 
 // Registers the component "Animator" and the asset "AnimatorController" with the content registry
-// (engine/content/Content.h), the timeline types (RegisterTimelineContent, Timeline.h) and "ClipAnimation"
-// (ClipAnimation.h).
+// (engine/content/Content.h), the timeline types (RegisterTimelineContent, Timeline.h), "ClipAnimation"
+// (ClipAnimation.h) and "VideoPlayer" (VideoPlayer.h).
 void RegisterAnimationContent();
 
 }  // namespace engine

@@ -359,7 +359,14 @@ void PlayableDirector::Evaluate() {
     } else {
         t = std::clamp(t, 0.0, d);
     }
+    const auto graph = _graph;
     EvaluateAt(t, 0, FrameData::EvaluationType::Evaluate);
+    // Unless a hook already ended this play (or started another).
+    if (_extrapolationMode == DirectorWrapMode::None && _timeUpdateMode != DirectorUpdateMode::Manual &&
+        _state == PlayState::Playing && _graph == graph && _time >= d) {
+        _time = d;
+        StopPlay(true);
+    }
 }
 
 void PlayableDirector::Advance(float deltaTime) {

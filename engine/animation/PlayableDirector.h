@@ -30,8 +30,10 @@
 // - The end, when the time reaches the duration: None evaluates the last frame and stops (raising
 //   `stopped`); Hold stays playing at the duration, evaluating it each frame; Loop wraps around.
 // - Evaluate shows the frame at the current time (kept within 0..duration; wrapped for Loop) whatever the
-//   state, mode or enabled flag, building the graph when there is none. It does not change the state. Called
-//   from inside an evaluation it does nothing.
+//   state, mode or enabled flag, building the graph when there is none. It does not change the state, but
+//   for one: a playing director with None, not Manual, whose time was set to (or past) the duration stops
+//   right after that frame, raising `stopped` once, as its next step would have (how a cutscene is
+//   skipped). Called from inside an evaluation it does nothing.
 // - The graph is built on the first Play or Evaluate: one mixer per track, one behaviour per clip, exposed
 //   references resolved then. Bindings are read in every evaluation, so SetGenericBinding takes effect at
 //   the next frame.

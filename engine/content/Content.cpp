@@ -33,6 +33,7 @@ struct State {
     std::map<std::string, CachedAsset, std::less<>> assets;
     std::map<std::string, std::shared_ptr<ObjectTemplate>, std::less<>> templates;
     std::set<std::string, std::less<>> loadingAssets;  // finds an asset that names itself through its fields
+    std::set<std::string, std::less<>> parsingTemplates;  // finds a template that holds an instance of itself
     std::vector<std::function<void(const BuiltScene&)>> sceneBuiltHandlers;
 };
 
@@ -49,6 +50,74 @@ std::string FileOf(std::string_view folder, std::string_view path) {
     return (root / folder / (std::string(path) + ".json")).string();
 }
 
+// One open object or array of a document being parsed, for the place of a repeated member.
+struct ParseFrame {
+    bool object = false;
+    std::set<std::string, std::less<>> keys;  // an object's members so far
+    std::string key;                          // the member being read
+    std::size_t index = 0;                    // an array's elements so far
+};
+
+// The JSON path of the innermost open object or array: "$.components[0]._states".
+std::string OpenPlace(const std::vector<ParseFrame>& frames) {
+    std::string place = "$";
+    for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+        if (frames[i].object) {
+            place += "." + frames[i].key;
+        } else {
+            place += "[" + std::to_string(frames[i].index) + "]";
+        }
+    }
+    return place;
+}
+
+// Parses a content document. The JSON model keeps one of two members with the same name and drops the
+// other unseen, so a repeated member is refused here, with its place.
+JsonValue ParseDocument(const std::string& file, const std::string& text) {
+    std::vector<ParseFrame> frames;
+    auto element = [&frames] {
+        if (!frames.empty() && !frames.back().object) ++frames.back().index;
+    };
+    const auto track = [&](int, JsonValue::parse_event_t event, JsonValue& parsed) {
+        using Event = JsonValue::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                frames.push_back(ParseFrame{event == Event::object_start, {}, {}, 0});
+                break;
+            case Event::key: {
+                ParseFrame& frame = frames.back();
+                frame.key = parsed.get<std::string>();
+                if (!frame.keys.insert(frame.key).second) {
+                    throw ContentException(file + ": " + OpenPlace(frames) + ": repeated member \"" +
+                                           frame.key + "\"");
+                }
+                break;
+            }
+            case Event::object_end:
+            case Event::array_end:
+                frames.pop_back();
+                element();
+                break;
+            case Event::value:
+                element();
+                break;
+        }
+        return true;
+    };
+    try {
+        return JsonValue::parse(text, track);
+    } catch (const nlohmann::json::exception&) {
+        // Malformed: the JSON layer words the message.
+    }
+    try {
+        (void)json::Parse(text);
+    } catch (const JsonException& parseError) {
+        throw ContentException(file + ": " + parseError.what());
+    }
+    throw ContentException(file + ": Malformed JSON");
+}
+
 JsonValue ReadDocument(const std::string& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) throw ContentException(file + ": file not found");
@@ -56,11 +125,7 @@ JsonValue ReadDocument(const std::string& file) {
     if (!in) throw ContentException(file + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
-    try {
-        return json::Parse(text.str());
-    } catch (const JsonException& parseError) {
-        throw ContentException(file + ": " + parseError.what());
-    }
+    return ParseDocument(file, text.str());
 }
 
 void CheckTypeName(std::string_view kind, const std::string& name) {
@@ -111,8 +176,64 @@ TemplateComponent ParseComponent(const JsonValue& in, FieldReader& r) {
     return component;
 }
 
+void ParseTransform(TemplateNode& node, const JsonValue& value, FieldReader& r) {
+    if (!value.is_object()) r.Mismatch("an object", value);
+    for (const auto& [part, pose] : value.items()) {
+        r.Path().PushMember(part);
+        if (part == "position") {
+            content_detail::ReadMember(node.position, pose, r);
+        } else if (part == "rotation") {
+            Vector3 euler{0, 0, 0};
+            content_detail::ReadMember(euler, pose, r);
+            node.rotation = Rotation::Euler(euler);
+        } else if (part == "scale") {
+            content_detail::ReadMember(node.scale, pose, r);
+        } else {
+            r.Fail("unknown member of a transform (position, rotation, scale)");
+        }
+        r.Path().Pop();
+    }
+}
+
+// {"template": "Characters/PlayerRig", "name": "Player", "active": false, "transform": {...}}: the
+// template's root with the instance's name, flag and pose parts where it gives them.
+TemplateNode ParseInstance(const JsonValue& in, FieldReader& r) {
+    const JsonValue& path = in.at("template");
+    r.Path().PushMember("template");
+    auto original = r.LoadTemplate(StringMember(path, r));
+    r.Path().Pop();
+    const TemplateNode& root = original->Root();
+    TemplateNode node;
+    node.name = root.name;
+    node.tag = root.tag;
+    node.layer = root.layer;
+    node.active = root.active;
+    node.position = root.position;
+    node.rotation = root.rotation;
+    node.scale = root.scale;
+    node.components = root.components;
+    node.children = root.children;
+    node.instanceOf = std::move(original);
+    for (const auto& [key, value] : in.items()) {
+        r.Path().PushMember(key);
+        if (key == "name") {
+            node.name = StringMember(value, r);
+        } else if (key == "active") {
+            if (!value.is_boolean()) r.Mismatch("a boolean", value);
+            node.active = value.get<bool>();
+        } else if (key == "transform") {
+            ParseTransform(node, value, r);
+        } else if (key != "template") {
+            r.Fail("unknown member of a template instance (template, name, active, transform)");
+        }
+        r.Path().Pop();
+    }
+    return node;
+}
+
 TemplateNode ParseNode(const JsonValue& in, FieldReader& r) {
     if (!in.is_object()) r.Mismatch("an object", in);
+    if (in.contains("template")) return ParseInstance(in, r);
     TemplateNode node;
     for (const auto& [key, value] : in.items()) {
         r.Path().PushMember(key);
@@ -128,22 +249,7 @@ TemplateNode ParseNode(const JsonValue& in, FieldReader& r) {
             if (!value.is_boolean()) r.Mismatch("a boolean", value);
             node.active = value.get<bool>();
         } else if (key == "transform") {
-            if (!value.is_object()) r.Mismatch("an object", value);
-            for (const auto& [part, pose] : value.items()) {
-                r.Path().PushMember(part);
-                if (part == "position") {
-                    content_detail::ReadMember(node.position, pose, r);
-                } else if (part == "rotation") {
-                    Vector3 euler{0, 0, 0};
-                    content_detail::ReadMember(euler, pose, r);
-                    node.rotation = Rotation::Euler(euler);
-                } else if (part == "scale") {
-                    content_detail::ReadMember(node.scale, pose, r);
-                } else {
-                    r.Fail("unknown member of a transform (position, rotation, scale)");
-                }
-                r.Path().Pop();
-            }
+            ParseTransform(node, value, r);
         } else if (key == "components") {
             if (!value.is_array()) r.Mismatch("an array", value);
             for (std::size_t i = 0; i < value.size(); ++i) {
@@ -159,7 +265,9 @@ TemplateNode ParseNode(const JsonValue& in, FieldReader& r) {
                 r.Path().Pop();
             }
         } else {
-            r.Fail("unknown member of an object (name, tag, layer, active, transform, components, children)");
+            r.Fail(
+                "unknown member of an object (name, tag, layer, active, transform, components, children, "
+                "template)");
         }
         r.Path().Pop();
     }
@@ -201,8 +309,24 @@ BuiltNode Fill(GameObject& object, const TemplateNode& node) {
     return built;
 }
 
+void ReadComponents(const TemplateNode& node, BuiltNode* built, FieldReader& r);
+void ResolveRefs(const std::vector<Top>& tops, FieldReader& r);
+
+// A template instance's components, read from its template's file with refs inside the copy. Checked when
+// the template was loaded, so only a build reads them.
+void ReadInstance(const ObjectTemplate& original, BuiltNode* built, FieldReader& outer) {
+    if (outer.GetMode() != FieldReader::Mode::Build || !built) return;
+    FieldReader reader(original.File(), FieldReader::Mode::Build);
+    ReadComponents(original.Root(), built, reader);
+    ResolveRefs({Top{&original.Root(), built}}, reader);
+}
+
 // Reads the fields of every component of `node` into what was built for it (or only checks them).
 void ReadComponents(const TemplateNode& node, BuiltNode* built, FieldReader& r) {
+    if (node.instanceOf) {
+        ReadInstance(*node.instanceOf, built, r);
+        return;
+    }
     for (std::size_t i = 0; i < node.components.size(); ++i) {
         const auto& component = node.components[i];
         r.Path().PushMember("components");
@@ -591,10 +715,20 @@ std::shared_ptr<const ObjectTemplate> Content::LoadTemplate(std::string_view pat
     if (auto cached = state.templates.find(path); cached != state.templates.end()) return cached->second;
     const std::string file = FileOf("templates", path);
     const std::string key(path);
+    if (state.parsingTemplates.contains(key)) {
+        throw ContentException(file + ": the template holds an instance of itself");
+    }
     auto loaded = std::make_shared<ObjectTemplate>(key, file);
     const JsonValue document = ReadDocument(file);
-    FieldReader parser(file, FieldReader::Mode::Validate);
-    loaded->_root = ParseNode(document, parser);
+    {
+        state.parsingTemplates.insert(key);
+        struct Parsing {
+            std::string key;
+            ~Parsing() { GetState().parsingTemplates.erase(key); }
+        } parsing{key};
+        FieldReader parser(file, FieldReader::Mode::Validate);
+        loaded->_root = ParseNode(document, parser);
+    }
 
     // Cached before its fields are checked: a template may name itself (a spawner of its own kind).
     state.templates.emplace(key, loaded);

@@ -21,6 +21,15 @@
 // degrees. A component is its registered type name, "enabled" for behaviours, and its fields as Fields.h
 // writes them. Refs are paths inside the same file, so a template cannot point into a scene.
 //
+// An object in a scene or template may instead be an instance of a template, with its own name (else the
+// template's), "active" flag and transform parts (each else the template's); nothing else:
+//   {"template": "Characters/PlayerRig", "name": "Player", "transform": {"position": [0, 0, 5]}}
+// Its objects and components are the template's, whose refs point inside this copy. The file holding it
+// reaches into it by path through the instance's name ("Player/Head/Camera:Camera"). A missing template is
+// an error at the "template" member; a template may not hold an instance of itself.
+//
+// A member written twice in one object is an error: "<file>: $[0].components[1]: repeated member "_door"".
+//
 // Every error in a file (unknown type, field or layer, a value of the wrong kind, a ref to nothing, a missing
 // file, malformed JSON) is a ContentException naming the file and the JSON path:
 //   ".../tests/content/templates/broken.json: $.components[1]._openDuration: expected a number, found a

@@ -4,12 +4,14 @@
 
 #include <concepts>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,14 +56,30 @@ struct IsVector<std::vector<E, Alloc>> : std::true_type {
     using Element = E;
 };
 
+// A dictionary keyed by the members of a named enumeration, written as an object keyed by member names.
+template <class>
+struct IsEnumMap : std::false_type {};
+template <NamedEnum E, class V, class C, class A>
+struct IsEnumMap<std::map<E, V, C, A>> : std::true_type {
+    using Key = E;
+    using Mapped = V;
+};
+template <NamedEnum E, class V, class H, class Q, class A>
+struct IsEnumMap<std::unordered_map<E, V, H, Q, A>> : std::true_type {
+    using Key = E;
+    using Mapped = V;
+};
+
 template <class M>
 constexpr bool RefLike() {
     if constexpr (IsVector<M>::value) return IsRef<typename IsVector<M>::Element>::value;
+    if constexpr (IsEnumMap<M>::value) return IsRef<typename IsEnumMap<M>::Mapped>::value;
     return IsRef<M>::value;
 }
 template <class M>
 constexpr bool AssetLike() {
     if constexpr (IsVector<M>::value) return IsAssetPtr<typename IsVector<M>::Element>::value;
+    if constexpr (IsEnumMap<M>::value) return IsAssetPtr<typename IsEnumMap<M>::Mapped>::value;
     return IsAssetPtr<M>::value;
 }
 
@@ -76,6 +94,8 @@ template <class M>
 constexpr bool HoldsRefs() {
     if constexpr (IsVector<M>::value) {
         return HoldsRefs<typename IsVector<M>::Element>();
+    } else if constexpr (IsEnumMap<M>::value) {
+        return HoldsRefs<typename IsEnumMap<M>::Mapped>();
     } else {
         return IsRef<M>::value || IsValuePtr<M>::value || ContentDescribed<M>;
     }
@@ -86,6 +106,8 @@ template <class M>
 constexpr bool OwnKind() {
     if constexpr (IsVector<M>::value) {
         return OwnKind<typename IsVector<M>::Element>();
+    } else if constexpr (IsEnumMap<M>::value) {
+        return true;
     } else {
         return IsRef<M>::value || IsAssetPtr<M>::value || IsValuePtr<M>::value || ContentDescribed<M> ||
                IsMath<M>() || std::is_same_v<M, Sprite> || std::is_same_v<M, SceneReference> ||
@@ -193,6 +215,8 @@ void RemapMember(M& value, const CloneMap& map) {
         map.Remap(value);
     } else if constexpr (IsVector<M>::value) {
         for (auto& element : value) RemapMember(element, map);
+    } else if constexpr (IsEnumMap<M>::value) {
+        for (auto& entry : value) RemapMember(entry.second, map);
     } else if constexpr (IsValuePtr<M>::value) {
         CloneValue(value, map);
     } else if constexpr (ContentDescribed<M>) {
@@ -267,6 +291,21 @@ void ReadMember(M& value, const JsonValue& in, FieldReader& r) {
         for (std::size_t i = 0; i < in.size(); ++i) {
             r.Path().PushIndex(i);
             ReadMember(value[i], in[i], r);
+            r.Path().Pop();
+        }
+    } else if constexpr (IsEnumMap<M>::value) {
+        using E = typename IsEnumMap<M>::Key;
+        value.clear();
+        if (in.is_null()) return;
+        if (!in.is_object())
+            r.Mismatch("an object keyed by member names of " + TypeDisplayName(typeid(E)), in);
+        // Each entry in place before it is read: a ref keeps its address until the refs are assigned. The
+        // document's members are unique (the loader refuses a repeated one) and so are the members they name.
+        for (const auto& [key, item] : in.items()) {
+            r.Path().PushKey(key);
+            const std::optional<E> member = TryParseEnum<E>(key);
+            if (!member) r.Fail("\"" + key + "\" is not a member of " + TypeDisplayName(typeid(E)));
+            ReadMember(value[*member], item, r);
             r.Path().Pop();
         }
     } else if constexpr (ContentDescribed<M>) {

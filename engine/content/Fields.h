@@ -38,6 +38,9 @@
 //                                             type's fields: {"type": "EnableWaypoint", "_active": true}.
 //                                             null leaves it empty. Listed with Field.
 //   std::vector of any of these               an array
+//   std::map or std::unordered_map keyed by   an object keyed by member names (not numbers), each member at
+//   a named enumeration, of any of these      most once: {"Start": "States/Start:FarmStart"}. Listed with Ref
+//                                             or Asset when it holds refs or assets, else with Field.
 // Refs are resolved once every object of the file exists, so a field may point at an object further down.
 //
 // A component that holds inline objects copies them for Instantiate with CloneValues in its OnCloned (each a

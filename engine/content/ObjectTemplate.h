@@ -7,6 +7,7 @@
 // Data rather than a hidden hierarchy of live objects: a scene object needs a scene, and every scene belongs
 // to the scene manager, whose lookups and unloads would meet the templates.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace engine {
 
 struct ComponentType;
+class ObjectTemplate;
 
 struct TemplateComponent {
     const ComponentType* type = nullptr;
@@ -34,6 +36,10 @@ struct TemplateNode {
     Vector3 scale{1, 1, 1};
     std::vector<TemplateComponent> components;
     std::vector<TemplateNode> children;
+    // Set for an instance of another template: the components and children are copies of that template's
+    // root's, whose fields are read with that file's refs and messages; name, active and pose may be the
+    // instance's own.
+    std::shared_ptr<const ObjectTemplate> instanceOf;
 };
 
 class ObjectTemplate {

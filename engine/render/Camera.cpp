@@ -7,11 +7,14 @@
 #include "engine/math/Math.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightEffects.h"
+#include "engine/render/LightingScenarios.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SmoothPath.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -102,6 +105,9 @@ void RegisterRenderContent() {
     Content::RegisterComponent<RenderSettings>("RenderSettings");
     Content::RegisterAsset<MeshAsset>("Mesh");
     Content::RegisterAsset<Texture>("Texture");
+    Content::RegisterComponent<SmoothPath>("SmoothPath");
+    Content::RegisterComponent<LightingScenarios>("LightingScenarios");
+    Content::RegisterComponent<TextMesh>("TextMesh");
 }
 
 }  // namespace engine

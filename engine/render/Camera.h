@@ -73,8 +73,9 @@ private:
 };
 
 // Registers the components "Camera", "LensFlare", "LightBeam", "MeshRenderer", "SkinnedMeshRenderer",
-// "ParticleSystem", "VirtualCamera", "CameraBrain", "Light" and "RenderSettings" and the assets "Material"
-// and "Mesh" with the content registry (engine/content/Content.h). Safe to call more than once.
+// "ParticleSystem", "VirtualCamera", "CameraBrain", "Light", "RenderSettings", "SmoothPath",
+// "LightingScenarios" and "TextMesh" and the assets "Material" and "Mesh" with the content registry
+// (engine/content/Content.h). Safe to call more than once.
 void RegisterRenderContent();
 
 }  // namespace engine

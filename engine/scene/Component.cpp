@@ -2,17 +2,26 @@
 
 #include "engine/core/Exception.h"
 #include "engine/scene/SceneInternals.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
-Component::Component() : _gameObject(SceneInternals::TakePendingOwner()) {}
+Component::Component() : _gameObject(SceneInternals::TakePendingOwner()) {
+    UiRevision::Touch();
+}
 
 Component::Component(const Component& other)
-    : Object(other), _gameObject(SceneInternals::TakePendingOwner()) {}
+    : Object(other), _gameObject(SceneInternals::TakePendingOwner()) {
+    UiRevision::Touch();
+}
 
-Component::Component(GameObject& owner) : _gameObject(&owner) {}
+Component::Component(GameObject& owner) : _gameObject(&owner) {
+    UiRevision::Touch();
+}
 
-Component::~Component() = default;
+Component::~Component() {
+    UiRevision::Touch();
+}
 
 GameObject& Component::gameObject() const {
     if (!_gameObject)
@@ -52,6 +61,7 @@ Behaviour::Behaviour(const Behaviour& other)
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    UiRevision::Touch();
     if (!_gameObject || IsDestroyed()) return;
     DispatchScope scope;
     SceneInternals::Refresh(*this);

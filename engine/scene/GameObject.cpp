@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/SceneInternals.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -11,9 +12,11 @@ GameObject::GameObject(std::string name, Scene& scene) : Object(std::move(name))
     auto transform = std::unique_ptr<Transform>(new Transform(*this));
     _transform = transform.get();
     _components.push_back(std::move(transform));
+    UiRevision::Touch();
 }
 
 GameObject::~GameObject() {
+    UiRevision::Touch();
     // Newest first, the Transform (and with it the children) last.
     while (!_components.empty()) {
         std::unique_ptr<Component> last = std::move(_components.back());
@@ -31,6 +34,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    UiRevision::Touch();
     if (IsDestroyed()) return;
     SceneInternals::UpdateActiveInHierarchy(*this);
 }

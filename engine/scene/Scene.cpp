@@ -1,12 +1,17 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/SceneInternals.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
-Scene::Scene(SceneManager& manager, std::string name) : _manager(&manager), _name(std::move(name)) {}
+Scene::Scene(SceneManager& manager, std::string name) : _manager(&manager), _name(std::move(name)) {
+    UiRevision::Touch();
+}
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    UiRevision::Touch();
+}
 
 void Scene::Attach(std::shared_ptr<void> attachment) {
     _attachments.push_back(std::move(attachment));

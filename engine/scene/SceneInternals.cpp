@@ -364,6 +364,7 @@ void SceneInternals::KillComponent(Component& component) {
 void SceneInternals::KillScene(Scene& scene) {
     DispatchScope scope;
     scene._loaded = false;  // nothing new can enter it now
+    UiRevision::Touch();
     while (!scene._attachments.empty()) {
         auto last = std::move(scene._attachments.back());
         scene._attachments.pop_back();
@@ -407,6 +408,7 @@ std::unique_ptr<GameObject> SceneInternals::Detach(GameObject& object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     object._transform->_parent = nullptr;
+    UiRevision::Touch();
     return owned;
 }
 
@@ -418,6 +420,7 @@ void SceneInternals::Attach(std::unique_ptr<GameObject> object, Transform* paren
     const int at = index < 0 || index > count ? count : index;
     siblings.insert(siblings.begin() + at, std::move(object));
     node._transform->_parent = parent;
+    UiRevision::Touch();
     if (node._scene != &target) {
         auto move = [&target](auto& self, GameObject& n) -> void {
             n._scene = &target;

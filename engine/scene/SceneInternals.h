@@ -17,6 +17,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -109,7 +110,10 @@ public:
     static bool Destroying(const Object& object) { return object._destroying; }
     static bool Carried(const GameObject& object) { return object._carried; }
     static void SetDestroyRequested(Object& object) { object._destroyRequested = true; }
-    static void MarkDead(Object& object) { object._life->alive = false; }
+    static void MarkDead(Object& object) {
+        object._life->alive = false;
+        UiRevision::Touch();
+    }
     static std::vector<std::unique_ptr<Component>>& Components(GameObject& object) {
         return object._components;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneInternals.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 namespace {
@@ -115,6 +116,7 @@ void SceneManager::UnloadScene(Scene& scene) {
     auto it = owned();
     std::unique_ptr<Scene> removed = std::move(*it);
     _scenes.erase(it);
+    UiRevision::Touch();
     if (_scenes.empty()) {
         // Callbacks unloaded every other scene meanwhile; there is always an active scene.
         _scenes.push_back(std::unique_ptr<Scene>(new Scene(*this, "Untitled")));

@@ -6,6 +6,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
 #include "engine/scene/SceneInternals.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 namespace {
@@ -216,6 +217,7 @@ void Transform::SetSiblingIndex(int index) {
     const int from = GetSiblingIndex();
     if (from < 0) return;
     const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (to != from) UiRevision::Touch();
     auto first = siblings.begin();
     if (to < from) {
         std::rotate(first + to, first + from, first + from + 1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/render/Screen.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -86,14 +89,117 @@ void CollectCanvases(GameObject& object, std::vector<CanvasEntry>& out) {
     for (int i = 0; i < t.childCount(); ++i) CollectCanvases(t.GetChild(i).gameObject(), out);
 }
 
-// Walks a canvas's subtree in draw order; the last object that takes the hit is on top.
-void HitIn(GameObject& object, const UiRect& parent, float scale, Vector2 point, GameObject*& top) {
+struct HitTarget {
+    UiRect rect;  // screen pixels
+    GameObject* object;
+};
+
+// The canvas groups' say over an object's hits, passed down the walk so that no object looks up its
+// ancestors' groups again (CanvasGroup::BlocksRaycasts and IsInteractable count the same way).
+struct GroupsAbove {
+    bool blocksRaycasts = true;
+    bool interactable = true;
+};
+
+// Walks a canvas's subtree in draw order, listing the objects that take hits: TakesHitsUnderRaycaster
+// from a single pass over each object's components.
+void TargetsIn(GameObject& object, const UiRect& parent, const GroupsAbove& above, float scale,
+               std::vector<HitTarget>& out) {
     if (!object.activeSelf()) return;
-    const UiRect rect = LayoutIn(object, parent);
-    if (Contains(Scaled(rect, scale), point) && TakesHitsUnderRaycaster(object)) top = &object;
+    const RectTransform* layout = nullptr;
+    bool targetGraphic = false, selectablesInteractable = true, ignoresParents = false;
+    GroupsAbove own;
+    object.ForEachComponent<const Component>([&](const Component& component) {
+        // The usual types by their type's address, which needs no walk through the class hierarchy; a type
+        // from elsewhere is cast.
+        const std::type_info& type = typeid(component);
+        if (&type == &typeid(Transform)) return;
+        if (&type == &typeid(RectTransform)) {
+            if (!layout) layout = static_cast<const RectTransform*>(&component);
+            return;
+        }
+        const Graphic* graphic = &type == &typeid(Image) || &type == &typeid(Text)
+                                     ? static_cast<const Graphic*>(&component)
+                                     : dynamic_cast<const Graphic*>(&component);
+        if (graphic) {
+            targetGraphic = targetGraphic || (graphic->enabled() && graphic->raycastTarget());
+        } else if (const auto* selectable = dynamic_cast<const Selectable*>(&component)) {
+            selectablesInteractable =
+                selectablesInteractable && (!selectable->enabled() || selectable->interactable());
+        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&component);
+                   group && group->enabled()) {
+            own.blocksRaycasts = own.blocksRaycasts && group->blocksRaycasts();
+            own.interactable = own.interactable && group->interactable();
+            ignoresParents = ignoresParents || group->ignoreParentGroups();
+        } else if (!layout) {
+            layout = dynamic_cast<const RectTransform*>(&component);
+        }
+    });
+    const GroupsAbove groups = ignoresParents ? own
+                                              : GroupsAbove{own.blocksRaycasts && above.blocksRaycasts,
+                                                            own.interactable && above.interactable};
+    const UiRect rect = layout ? layout->Layout(parent) : parent;
+    if (object.activeInHierarchy() && targetGraphic && groups.blocksRaycasts && groups.interactable &&
+        selectablesInteractable)
+        out.push_back({Scaled(rect, scale), &object});
     const Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) HitIn(t.GetChild(i).gameObject(), rect, scale, point, top);
+    for (int i = 0; i < t.childCount(); ++i) TargetsIn(t.GetChild(i).gameObject(), rect, groups, scale, out);
 }
+
+// Every object that takes hits, the topmost first: canvases from the top down, each one's subtree against
+// its draw order. The first that holds a point is the hit. Kept until the UI changes (UiRevision.h) or
+// the screen does, so a pointer over a still HUD walks nothing.
+class HitTargets {
+public:
+    const std::vector<HitTarget>& For(const SceneManager& scenes) {
+        const Vector2 screen = ScreenSize();
+        const std::uint64_t revision = UiRevision::Current();
+        if (_builtFor != &scenes || _builtAt != revision || _screen != screen) {
+            Build(scenes);
+            _builtFor = &scenes;
+            _builtAt = revision;
+            _screen = screen;
+        }
+        return _targets;
+    }
+
+private:
+    void Build(const SceneManager& scenes) {
+        _targets.clear();
+        std::vector<CanvasEntry> canvases;
+        auto collect = [&](const Scene& scene) {
+            for (int i = 0; i < scene.rootCount(); ++i) CollectCanvases(scene.GetRootAt(i), canvases);
+        };
+        for (int i = 0; i < scenes.sceneCount(); ++i) collect(scenes.GetSceneAt(i));
+        collect(scenes.DontDestroyOnLoadScene());
+        std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+            return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+        });
+        std::vector<HitTarget> inCanvas;
+        for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+            Canvas& canvas = *it->canvas;
+            if (!canvas.gameObject().activeInHierarchy() || !RaycasterOn(canvas.gameObject())) continue;
+            const float scale = ScaleFactor(canvas);
+            GameObject& root = canvas.gameObject();
+            const UiRect units = CanvasUnits(scale);
+            inCanvas.clear();
+            if (TakesHitsUnderRaycaster(root)) inCanvas.push_back({Scaled(units, scale), &root});
+            // The groups above the canvas count too, up to the scene's root.
+            const GroupsAbove groups{CanvasGroup::BlocksRaycasts(root), CanvasGroup::IsInteractable(root)};
+            const Transform& t = root.transform();
+            for (int i = 0; i < t.childCount(); ++i)
+                TargetsIn(t.GetChild(i).gameObject(), units, groups, scale, inCanvas);
+            _targets.insert(_targets.end(), inCanvas.rbegin(), inCanvas.rend());
+        }
+    }
+
+    const SceneManager* _builtFor = nullptr;
+    std::uint64_t _builtAt = 0;
+    Vector2 _screen{0, 0};
+    std::vector<HitTarget> _targets;
+};
+
+HitTargets g_hitTargets;
 
 }  // namespace
 
@@ -136,27 +242,8 @@ bool TakesHits(const GameObject& object) {
 }
 
 GameObject* Raycast(const SceneManager& scenes, Vector2 point) {
-    std::vector<CanvasEntry> canvases;
-    auto collect = [&](const Scene& scene) {
-        for (int i = 0; i < scene.rootCount(); ++i) CollectCanvases(scene.GetRootAt(i), canvases);
-    };
-    for (int i = 0; i < scenes.sceneCount(); ++i) collect(scenes.GetSceneAt(i));
-    collect(scenes.DontDestroyOnLoadScene());
-    std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
-        return a.canvas->sortingOrder() < b.canvas->sortingOrder();
-    });
-    // From the top canvas down: the first that has a hit is the answer.
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        Canvas& canvas = *it->canvas;
-        if (!canvas.gameObject().activeInHierarchy() || !RaycasterOn(canvas.gameObject())) continue;
-        const float scale = ScaleFactor(canvas);
-        GameObject* top = nullptr;
-        GameObject& root = canvas.gameObject();
-        const UiRect units = CanvasUnits(scale);
-        if (Contains(Scaled(units, scale), point) && TakesHitsUnderRaycaster(root)) top = &root;
-        const Transform& t = root.transform();
-        for (int i = 0; i < t.childCount(); ++i) HitIn(t.GetChild(i).gameObject(), units, scale, point, top);
-        if (top) return top;
+    for (const HitTarget& target : g_hitTargets.For(scenes)) {
+        if (Contains(target.rect, point)) return target.object;
     }
     return nullptr;
 }

@@ -20,6 +20,7 @@
 #include "engine/json/Enums.h"
 #include "engine/math/Types.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ public:
     HUSH_CLONABLE(Canvas)
 
     [[nodiscard]] int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) { UiRevision::Set(_sortingOrder, order); }
 
     static void Describe(Fields<Canvas>& f) { f.Field("sortingOrder", &Canvas::_sortingOrder); }
 
@@ -49,13 +50,13 @@ public:
     HUSH_CLONABLE(CanvasScaler)
 
     [[nodiscard]] ScaleMode uiScaleMode() const { return _mode; }
-    void SetUiScaleMode(ScaleMode mode) { _mode = mode; }
+    void SetUiScaleMode(ScaleMode mode) { UiRevision::Set(_mode, mode); }
     [[nodiscard]] float scaleFactor() const { return _scaleFactor; }
-    void SetScaleFactor(float factor) { _scaleFactor = factor; }
+    void SetScaleFactor(float factor) { UiRevision::Set(_scaleFactor, factor); }
     [[nodiscard]] Vector2 referenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
+    void SetReferenceResolution(Vector2 resolution) { UiRevision::Set(_referenceResolution, resolution); }
     [[nodiscard]] float matchWidthOrHeight() const { return _match; }
-    void SetMatchWidthOrHeight(float match) { _match = match; }
+    void SetMatchWidthOrHeight(float match) { UiRevision::Set(_match, match); }
 
     // Screen pixels per canvas unit on a screen of `screen` pixels. A size or factor that is not positive
     // counts as 1, so a broken setting never makes the UI vanish.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/UiRevision.h"
+
 namespace engine {
 namespace {
 
@@ -23,7 +25,7 @@ void ForEachGroup(const GameObject& object, Visit visit) {
 }  // namespace
 
 void CanvasGroup::SetAlpha(float alpha) {
-    _alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+    UiRevision::Set(_alpha, std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f));
 }
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {

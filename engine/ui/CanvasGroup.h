@@ -10,6 +10,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -21,11 +22,11 @@ public:
     [[nodiscard]] float alpha() const { return _alpha; }
     void SetAlpha(float alpha);  // clamped to 0..1; not a number counts as 0
     [[nodiscard]] bool interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable) { UiRevision::Set(_interactable, interactable); }
     [[nodiscard]] bool blocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocksRaycasts) { _blocksRaycasts = blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocksRaycasts) { UiRevision::Set(_blocksRaycasts, blocksRaycasts); }
     [[nodiscard]] bool ignoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore) { UiRevision::Set(_ignoreParentGroups, ignore); }
 
     // The alpha that `object` is drawn with: the product of the alphas of the groups that count for it.
     [[nodiscard]] static float EffectiveAlpha(const GameObject& object);

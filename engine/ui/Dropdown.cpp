@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -22,13 +23,14 @@ int Dropdown::value() const {
 void Dropdown::SetOptions(std::vector<std::string> options) {
     _options = std::move(options);
     _value = Clamped(_value);
+    UiRevision::Touch();
     RefreshShownValue();
 }
 
 void Dropdown::Set(int value, bool notify) {
     if (_options.empty()) return;
     const int before = this->value();
-    _value = Clamped(value);
+    UiRevision::Set(_value, Clamped(value));
     RefreshShownValue();
     if (notify && _value != before) onValueChanged.Invoke(_value);
 }

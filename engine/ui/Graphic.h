@@ -17,6 +17,7 @@
 #include "engine/json/Enums.h"
 #include "engine/math/Types.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -26,12 +27,12 @@ public:
     HUSH_CLONABLE(Graphic)
 
     [[nodiscard]] Color color() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) { UiRevision::Set(_color, color); }
     // The colour's alpha; setting it keeps red, green and blue.
     [[nodiscard]] float alpha() const { return _color.a; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
+    void SetAlpha(float alpha) { UiRevision::Set(_color.a, alpha); }
     [[nodiscard]] bool raycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool raycastTarget) { _raycastTarget = raycastTarget; }
+    void SetRaycastTarget(bool raycastTarget) { UiRevision::Set(_raycastTarget, raycastTarget); }
 
     static void Describe(Fields<Graphic>& f) {
         f.Field("color", &Graphic::_color).Field("raycastTarget", &Graphic::_raycastTarget);
@@ -48,7 +49,7 @@ public:
     HUSH_CLONABLE(Image)
 
     [[nodiscard]] const Sprite& sprite() const { return _sprite; }
-    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    void SetSprite(Sprite sprite) { UiRevision::Set(_sprite, std::move(sprite)); }
 
     static void Describe(Fields<Image>& f) { f.Base<Graphic>().Field("sprite", &Image::_sprite); }
 
@@ -76,11 +77,11 @@ public:
     HUSH_CLONABLE(Text)
 
     [[nodiscard]] const std::string& text() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) { UiRevision::Set(_text, std::move(text)); }
     [[nodiscard]] int fontSize() const { return _fontSize; }
-    void SetFontSize(int pixels) { _fontSize = pixels; }
+    void SetFontSize(int pixels) { UiRevision::Set(_fontSize, pixels); }
     [[nodiscard]] TextAnchor alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+    void SetAlignment(TextAnchor alignment) { UiRevision::Set(_alignment, alignment); }
 
     static void Describe(Fields<Text>& f) {
         f.Base<Graphic>()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ void InputField::Set(std::string text, bool notify) {
     text = Limited(std::move(text));
     if (text == _text) return;
     _text = std::move(text);
+    UiRevision::Touch();
     Show();
     if (notify) onValueChanged.Invoke(_text);
 }

@@ -57,8 +57,9 @@ protected:
     void OnEnable() override { OnLocalize(); }
     void LateUpdate() override;
 
-private:
     std::string _term;
+
+private:
     std::uint64_t _shown = 0;
 };
 

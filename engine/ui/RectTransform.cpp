@@ -1,17 +1,21 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/scene/UiRevision.h"
+
 namespace engine {
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 max = offsetMax();
-    _sizeDelta = max - value;
-    _anchoredPosition = value + _sizeDelta * _pivot;
+    const Vector2 size = max - value;
+    SetSizeDelta(size);
+    SetAnchoredPosition(value + size * _pivot);
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 min = offsetMin();
-    _sizeDelta = value - min;
-    _anchoredPosition = min + _sizeDelta * _pivot;
+    const Vector2 size = value - min;
+    SetSizeDelta(size);
+    SetAnchoredPosition(min + size * _pivot);
 }
 
 UiRect RectTransform::Layout(const UiRect& parent) const {

@@ -12,6 +12,7 @@
 #include "engine/content/Fields.h"
 #include "engine/math/Types.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -33,11 +34,11 @@ public:
     [[nodiscard]] Vector2 pivot() const { return _pivot; }
     [[nodiscard]] Vector2 anchoredPosition() const { return _anchoredPosition; }
     [[nodiscard]] Vector2 sizeDelta() const { return _sizeDelta; }
-    void SetAnchorMin(Vector2 value) { _anchorMin = value; }
-    void SetAnchorMax(Vector2 value) { _anchorMax = value; }
-    void SetPivot(Vector2 value) { _pivot = value; }
-    void SetAnchoredPosition(Vector2 value) { _anchoredPosition = value; }
-    void SetSizeDelta(Vector2 value) { _sizeDelta = value; }
+    void SetAnchorMin(Vector2 value) { UiRevision::Set(_anchorMin, value); }
+    void SetAnchorMax(Vector2 value) { UiRevision::Set(_anchorMax, value); }
+    void SetPivot(Vector2 value) { UiRevision::Set(_pivot, value); }
+    void SetAnchoredPosition(Vector2 value) { UiRevision::Set(_anchoredPosition, value); }
+    void SetSizeDelta(Vector2 value) { UiRevision::Set(_sizeDelta, value); }
 
     // The corners' distances from the anchors: bottom-left and top-right. Setting one keeps the other.
     [[nodiscard]] Vector2 offsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -31,7 +32,10 @@ Vector2 ScrollRect::normalizedPosition() const {
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
     const Vector2 before = normalizedPosition();
     _position = {Clamp01(position.x), Clamp01(position.y)};
-    if (_position != before) onValueChanged.Invoke(_position);
+    if (_position != before) {
+        UiRevision::Touch();
+        onValueChanged.Invoke(_position);
+    }
 }
 
 void ScrollRect::OnDrag(const PointerEventData& data) {

@@ -7,6 +7,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ public:
     HUSH_CLONABLE(Selectable)
 
     [[nodiscard]] bool interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable) { UiRevision::Set(_interactable, interactable); }
     // Its own flag and every canvas group that counts for its object.
     [[nodiscard]] bool IsInteractable() const;
 

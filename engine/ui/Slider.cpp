@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/UiRevision.h"
+
 namespace engine {
 
 Slider::Slider(const Slider& other)
@@ -20,7 +22,7 @@ float Slider::value() const {
 }
 
 void Slider::Apply(float value, float before, bool notify) {
-    _value = Clamped(value);
+    UiRevision::Set(_value, Clamped(value));
     if (notify && _value != before) onValueChanged.Invoke(_value);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void Toggle::Set(bool isOn, bool notify) {
         if (!othersOn) return;
     }
     _isOn = isOn;
+    UiRevision::Touch();
     // Others go off before this one reports, so a listener sees the row as it now is.
     if (isOn && group) group->NotifyToggleOn(*this, notify);
     if (notify) onValueChanged.Invoke(_isOn);
@@ -60,7 +62,10 @@ std::vector<Toggle*> ToggleGroup::Toggles() const {
 void ToggleGroup::Register(Toggle& toggle) {
     Unregister(toggle);
     // A second toggle on in a group that keeps one: the newcomer gives way.
-    if (toggle._isOn && AnyTogglesOn()) toggle._isOn = false;
+    if (toggle._isOn && AnyTogglesOn()) {
+        toggle._isOn = false;
+        UiRevision::Touch();
+    }
     _toggles.push_back({&toggle, toggle.Life()});
 }
 
@@ -72,6 +77,7 @@ void ToggleGroup::NotifyToggleOn(const Toggle& toggle, bool notify) {
     for (Toggle* other : Toggles()) {
         if (other == &toggle || !other->_isOn) continue;
         other->_isOn = false;
+        UiRevision::Touch();
         if (notify) other->onValueChanged.Invoke(false);
     }
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/UiRevision.h"
+
 namespace engine {
 
 void UiEffect::SetEffectFactor(float factor) {
-    _factor = std::isnan(factor) ? 0.0f : std::clamp(factor, 0.0f, 1.0f);
+    UiRevision::Set(_factor, std::isnan(factor) ? 0.0f : std::clamp(factor, 0.0f, 1.0f));
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/content/Fields.h"
 #include "engine/json/Enums.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ public:
     HUSH_CLONABLE(UiEffect)
 
     [[nodiscard]] UiEffectMode effectMode() const { return _mode; }
-    void SetEffectMode(UiEffectMode mode) { _mode = mode; }
+    void SetEffectMode(UiEffectMode mode) { UiRevision::Set(_mode, mode); }
     [[nodiscard]] float effectFactor() const { return _factor; }
     void SetEffectFactor(float factor);
 

@@ -13,6 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputManager.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/TouchInput.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/TouchControls.h"
 
@@ -68,6 +71,7 @@ bool FrontEnd::Open(const Window::Settings& window, InputBridge::Settings input,
     _window->DrawableSize(width, height);
     if (width > 0 && height > 0) Screen::SetResolution(width, height);
     _bridge = std::make_unique<InputBridge>(_app, _input, std::move(input));
+    _bridge->SetUi(&_scenes);  // the pointer reaches the UI before the game
     // Game controllers are a nicety: without them the keyboard and mouse still play.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
         _controllersStarted = true;
@@ -102,6 +106,23 @@ void FrontEnd::SetAudio(std::function<bool()> open, std::function<void()> close)
     _closeAudio = std::move(close);
 }
 
+namespace {
+
+bool HasUiTouchControls(const SceneManager& scenes) {
+    const auto holds = [](const Scene& scene) {
+        for (const auto* stick : scene.FindObjectsOfType<TouchStick>())
+            if (stick->isActiveAndEnabled()) return true;
+        for (const auto* button : scene.FindObjectsOfType<TouchButton>())
+            if (button->isActiveAndEnabled()) return true;
+        return false;
+    };
+    for (int i = 0; i < scenes.sceneCount(); ++i)
+        if (holds(scenes.GetSceneAt(i))) return true;
+    return holds(scenes.DontDestroyOnLoadScene());
+}
+
+}  // namespace
+
 void FrontEnd::Draw() {
     int width = 0;
     int height = 0;
@@ -119,7 +140,10 @@ void FrontEnd::Draw() {
             _drawers.erase(_drawers.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
-    if (_touchControls) _touchControls->Draw(_scenes, width, height);
+    // A HUD with its own touch buttons and stick replaces the built-in layout.
+    const bool uiTouch = HasUiTouchControls(_scenes);
+    if (_bridge) _bridge->SetLayoutEnabled(!uiTouch);
+    if (_touchControls && !uiTouch) _touchControls->Draw(_scenes, width, height);
 }
 
 int FrontEnd::Run(int frames, bool fixedStep) {

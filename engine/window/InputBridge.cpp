@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputManager.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiPointer.h"
 
 namespace engine {
 namespace {
@@ -181,10 +182,31 @@ void InputBridge::SetMouseCaptured(bool captured) {
     }
 }
 
+void InputBridge::SetUi(const SceneManager* scenes) {
+    // A press the old pointer held ends with it; the fingers it had are let go of at their next up.
+    _ui = scenes ? std::make_unique<UiPointer>(*scenes) : nullptr;
+    _mouseOnUi = false;
+}
+
+bool InputBridge::uiPressed() const {
+    return _ui && _ui->pressed();
+}
+
+bool InputBridge::UiDown(Vector2 pixels) {
+    if (!_ui || _ui->pressed()) return false;
+    if (_ui->Down(pixels)) return true;
+    _ui->Up(pixels);  // a miss: the pointer is free again, and the press is the game's
+    return false;
+}
+
 void InputBridge::SetMouseAsTouch(bool mouseAsTouch) {
     if (mouseAsTouch == _settings.mouseAsTouch) return;
     if (mouseAsTouch) SetMouseCaptured(false);
     TouchUp(kMouseFinger);
+    if (_mouseOnUi) {
+        _mouseOnUi = false;
+        if (_ui) _ui->Up(_mouseLast);
+    }
     _settings.mouseAsTouch = mouseAsTouch;
 }
 
@@ -203,6 +225,9 @@ void InputBridge::Handle(const SDL_Event& event) {
                 if (event.motion.state & SDL_BUTTON_LMASK)
                     TouchMove(kMouseFinger, ToPixels(static_cast<float>(event.motion.x),
                                                      static_cast<float>(event.motion.y)));
+            } else if (_mouseOnUi) {
+                _mouseLast = ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+                if (_ui) _ui->Move(_mouseLast);
             } else if (_captured) {
                 // Screen points grow upwards, so moving the mouse up looks up.
                 _input.PushMouseMove(
@@ -223,6 +248,20 @@ void InputBridge::Handle(const SDL_Event& event) {
                     TouchUp(kMouseFinger);
                 }
                 break;
+            }
+            if (!_captured && event.button.button == SDL_BUTTON_LEFT) {
+                const Vector2 at =
+                    ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                if (down && UiDown(at)) {
+                    _mouseOnUi = true;
+                    _mouseLast = at;
+                    break;
+                }
+                if (!down && _mouseOnUi) {
+                    _mouseOnUi = false;
+                    if (_ui) _ui->Up(at);
+                    break;
+                }
             }
             // The click that captures the mouse only captures it.
             if (down && !_captured) {
@@ -358,6 +397,15 @@ TouchJoystick* InputBridge::Touch() const {
 }
 
 void InputBridge::TouchDown(std::int64_t finger, Vector2 pixels) {
+    if (_fingers.count(finger)) TouchUp(finger);  // a down without its up: the old press ends first
+    if (UiDown(pixels)) {
+        Finger state;
+        state.role = Finger::Role::Ui;
+        state.origin = pixels;
+        state.last = pixels;
+        _fingers[finger] = state;
+        return;
+    }
     TouchJoystick* touch = Touch();
     if (!touch) return;
     const TouchLayout& layout = _settings.layout;
@@ -366,7 +414,7 @@ void InputBridge::TouchDown(std::int64_t finger, Vector2 pixels) {
     Finger state;
     state.origin = pixels;
     state.last = pixels;
-    for (const auto& button : layout.buttons) {
+    for (const auto& button : _layoutEnabled ? layout.buttons : decltype(layout.buttons){}) {
         const float radius = button.radius * screen.y;
         if (glm::length(pixels - button.center * screen) <= radius) {
             state.role = Finger::Role::Button;
@@ -375,7 +423,8 @@ void InputBridge::TouchDown(std::int64_t finger, Vector2 pixels) {
             break;
         }
     }
-    if (state.role != Finger::Role::Button && Inside(at, layout.stickAreaMin, layout.stickAreaMax)) {
+    if (_layoutEnabled && state.role != Finger::Role::Button &&
+        Inside(at, layout.stickAreaMin, layout.stickAreaMax)) {
         const bool stickTaken = std::any_of(_fingers.begin(), _fingers.end(), [](const auto& entry) {
             return entry.second.role == Finger::Role::Stick;
         });
@@ -388,6 +437,11 @@ void InputBridge::TouchMove(std::int64_t finger, Vector2 pixels) {
     auto found = _fingers.find(finger);
     if (found == _fingers.end()) return;
     Finger& state = found->second;
+    if (state.role == Finger::Role::Ui) {
+        state.last = pixels;
+        if (_ui) _ui->Move(pixels);
+        return;
+    }
     TouchJoystick* touch = Touch();
     if (!touch) return;
     if (state.role == Finger::Role::Stick) {
@@ -406,6 +460,10 @@ void InputBridge::TouchUp(std::int64_t finger) {
     if (found == _fingers.end()) return;
     const Finger state = found->second;
     _fingers.erase(found);
+    if (state.role == Finger::Role::Ui) {
+        if (_ui) _ui->Up(state.last);
+        return;
+    }
     TouchJoystick* touch = Touch();
     if (!touch) return;
     if (state.role == Finger::Role::Stick) touch->ReleaseStick(_settings.layout.stick);

@@ -7,11 +7,17 @@
 //
 // Mouse look needs the mouse captured (relative mode): a click in the window captures it on the desktop
 // platform, Escape and losing focus release it. Screen points are measured from the bottom-left corner.
+//
+// With the UI's scenes given (SetUi), the pointer reaches the UI first (engine/ui/UiPointer.h): a press that
+// lands on the UI (the free mouse on the desktop, a finger or the mouse as one on the touch layout) goes to
+// it until let go, and the game's touch controls, camera look and mouse buttons never see it; the UI takes
+// one pointer at a time, so a second finger meanwhile plays the game. The captured mouse is the game's.
 
 #include <SDL_events.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +29,9 @@ namespace engine {
 
 class Application;
 class InputManager;
+class SceneManager;
 class TouchJoystick;
+class UiPointer;
 
 // The on-screen controls of the touch layout, in fractions of the screen (x from the left, y from the
 // bottom); radii are fractions of the screen's height.
@@ -62,6 +70,10 @@ public:
     InputBridge(const InputBridge&) = delete;
     InputBridge& operator=(const InputBridge&) = delete;
 
+    // The scenes whose UI the pointer reaches before the game (null: none, the pointer is the game's).
+    void SetUi(const SceneManager* scenes);
+    [[nodiscard]] bool uiPressed() const;
+
     // One event. Window-size events also need the drawable size, which the front end passes.
     void Handle(const SDL_Event& event);
     // After the frame's events: hands this frame's look drag to the touch joystick.
@@ -74,13 +86,16 @@ public:
     // Switches between the mouse as a mouse and the mouse as a finger on the touch layout.
     void SetMouseAsTouch(bool mouseAsTouch);
     [[nodiscard]] bool mouseAsTouch() const { return _settings.mouseAsTouch; }
+    // Off while the scenes bring touch controls of their own: a finger off the UI then only looks.
+    void SetLayoutEnabled(bool enabled) { _layoutEnabled = enabled; }
+    [[nodiscard]] bool layoutEnabled() const { return _layoutEnabled; }
 
     // The engine's key for an SDL key position, or none for keys the game does not name.
     static std::optional<KeyCode> TranslateKey(SDL_Scancode scancode);
 
 private:
     struct Finger {
-        enum class Role { Stick, Look, Button } role = Role::Look;
+        enum class Role { Stick, Look, Button, Ui } role = Role::Look;
         Vector2 origin{};  // pixels
         Vector2 last{};
         std::string button;
@@ -93,6 +108,8 @@ private:
     void ControllerAdded(int deviceIndex);
     void ControllerRemoved(std::int32_t instance);
     TouchJoystick* Touch() const;
+    // A press on the UI, which then has the pointer: true when the UI took it.
+    bool UiDown(Vector2 pixels);
     Vector2 ToPixels(float x, float y) const;  // SDL window coordinates to screen points
 
     Application& _app;
@@ -109,6 +126,10 @@ private:
         std::string joystick;
     };
     std::map<std::int32_t, Pad> _pads;
+    std::unique_ptr<UiPointer> _ui;
+    bool _mouseOnUi = false;  // the desktop mouse, not captured, pressed on the UI
+    Vector2 _mouseLast{};     // where it was last, for letting go when the mouse turns into a finger
+    bool _layoutEnabled = true;
 };
 
 }  // namespace engine

@@ -10,13 +10,16 @@
 #include "game/antagonist/teleport/PathTeleportConfig.h"
 #include "game/composition/OtherSettingsInstaller.h"
 #include "game/composition/TimersInstaller.h"
+#include "game/composition/plots/PlotAnalytics.h"
 #include "game/core/PlatformSettings.h"
 #include "game/game_state/ClearTimeCounter.h"
 #include "game/game_state/GameEnder.h"
 #include "game/game_state/GameSettings.h"
 #include "game/game_state/GameState.h"
 #include "game/game_state/Plot.h"
+#include "game/game_state/PlotInitializer.h"
 #include "game/game_state/Records.h"
+#include "game/game_state/ScenePlot.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/VisualSettings.h"
 #include "game/game_state/data/DifficultyData.h"
@@ -68,6 +71,8 @@
 #include "game/puzzles/TapeConfig.h"
 #include "game/save/GeneralSerializationData.h"
 #include "game/save/OpeningState.h"
+#include "game/services/ads/AdhubAdsManager.h"
+#include "game/services/ads/Advertisement.h"
 #include "game/ui/feedback/StatesExtension.h"
 #include "game/ui/hints/HintCountSet.h"
 #include "game/ui/hints/HintData.h"
@@ -129,6 +134,7 @@ BootstrapData BootstrapData::Defaults() {
 void BootstrapInstaller::InstallBindings() {
     BindPlatform();
     BindSoundsPlayer();
+    BindAds();
     BindSceneTransfer();
     BindInput();
     BindSerializers();
@@ -158,6 +164,28 @@ void BootstrapInstaller::BindSoundsPlayer() {
         .AsCached()
         .WithId("MenuMusic")
         .FromFactory([menu, ui](Resolver&) { return std::make_shared<Audio::SoundsPlayer>(menu, ui); });
+}
+
+// The network is chosen by content; the manager starts its initialisation when built, so the eager
+// Advertisement makes "OnAdvertisementInitialize" come at the same moment on every platform.
+void BootstrapInstaller::BindAds() {
+    auto config = _data._adNetwork ? _data._adNetwork : std::make_shared<const engine::AdNetworkConfig>();
+    Bind<engine::IAdNetwork>().AsSingle().FromFactory(
+        [config](Resolver&) { return engine::CreateAdNetwork(*config); });
+    Bind<::Ads::AdhubAdsManager>().WithInterfaces<::Ads::IAdsManager>().AsSingle().FromFactory(
+        [config](Resolver& r) {
+            return std::make_shared<::Ads::AdhubAdsManager>(r.Resolve<engine::IAdNetwork>(),
+                                                            config->privacyPolicyUrl);
+        });
+    Bind<::Ads::Advertisement>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) {
+            const auto& settings = *r.Resolve<Data::OtherGameSettings>();
+            return std::make_shared<::Ads::Advertisement>(
+                r.Resolve<::Ads::IAdsManager>(),
+                ::Ads::AdsIntervals{settings.AdsTimeGap(), settings.AdsTimeGhost(),
+                                    settings.AppOpenAdsTimeGap()},
+                r.Resolve<PlatformSettings>());
+        });
 }
 
 void BootstrapInstaller::BindSceneTransfer() {
@@ -262,10 +290,48 @@ void BootstrapInstaller::BindSerializers() {
 }
 
 void BootstrapInstaller::BindPlot() {
-    Bind<States::GameProgress::Plot>()
-        .WithInterfaces<IProgressSerializer, ISerializer, IClearable>()
+    using namespace States::GameProgress;
+    Bind<Plot>()
+        .WithInterfaces<IProgressSerializer, ISerializer, IClearable, IEpisodeCompleteCondition>()
         .AsSingle()
         .NonLazy();
+    Bind<Plot::Update>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        auto plot = r.Resolve<Plot>();
+        auto farm = r.Resolve<FarmPlot>();
+        auto lair = r.Resolve<LairPlot>();
+        auto forest = r.Resolve<ForestPlot>();
+        auto sewerage = r.Resolve<SeweragePlot>();
+        auto circus = r.Resolve<CircusPlot>();
+        auto progress = r.Resolve<Serialization::GameProgress>();
+        return std::make_shared<Plot::Update>(plot, farm, lair, forest, sewerage, circus, progress,
+                                              std::make_shared<PlotAnalytics>());
+    });
+    // Each location's plot reaches only its scenes' initializer and Plot.Update.
+    Bind<FarmPlot>()
+        .WithInterfaces<ScenePlot<FarmState>>()
+        .AsSingle()
+        .WhenInjectedInto<FarmInitializer, PlotInitializer<FarmState>, Plot::Update>()
+        .FromFactory([](Resolver& r) { return std::make_shared<FarmPlot>(r.Resolve<Plot>()); });
+    Bind<LairPlot>()
+        .WithInterfaces<ScenePlot<LairState>>()
+        .AsSingle()
+        .WhenInjectedInto<LairInitializer, PlotInitializer<LairState>, Plot::Update>()
+        .FromFactory([](Resolver& r) { return std::make_shared<LairPlot>(r.Resolve<Plot>()); });
+    Bind<SeweragePlot>()
+        .WithInterfaces<ScenePlot<SewerageState>>()
+        .AsSingle()
+        .WhenInjectedInto<SewerageInitializer, PlotInitializer<SewerageState>, Plot::Update>()
+        .FromFactory([](Resolver& r) { return std::make_shared<SeweragePlot>(r.Resolve<Plot>()); });
+    Bind<ForestPlot>()
+        .WithInterfaces<ScenePlot<ForestState>>()
+        .AsSingle()
+        .WhenInjectedInto<ForestInitializer, PlotInitializer<ForestState>, Plot::Update>()
+        .FromFactory([](Resolver& r) { return std::make_shared<ForestPlot>(r.Resolve<Plot>()); });
+    Bind<CircusPlot>()
+        .WithInterfaces<ScenePlot<CircusState>>()
+        .AsSingle()
+        .WhenInjectedInto<CircusInitializer, PlotInitializer<CircusState>, Plot::Update>()
+        .FromFactory([](Resolver& r) { return std::make_shared<CircusPlot>(r.Resolve<Plot>()); });
 }
 
 void BootstrapInstaller::BindGameSettings() {

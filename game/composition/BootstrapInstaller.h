@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/di/Installer.h"
+#include "engine/platform/AdNetwork.h"
 #include "engine/scene/Ref.h"
 #include "game/game_state/LoadScreen.h"
 
@@ -96,6 +97,8 @@ struct BootstrapData {
     std::shared_ptr<const MainGame::Data::Hints::HintDataSet> _hintsData;
     std::shared_ptr<const MainGame::Data::Hints::HintDataSet> _lockHintsData;
     std::shared_ptr<const MainGame::Data::Hints::HintCountSet> _hintCountSet;
+    // The ad network and its ids ("Ads/AdNetwork"); null: the local network with its defaults.
+    std::shared_ptr<const engine::AdNetworkConfig> _adNetwork;
     std::vector<std::shared_ptr<const MainGame::Hints::TaskData>> _tasks;
     std::shared_ptr<const MainGame::Puzzles::PipesMiniGameConfig> _miniGameConfig;
     std::shared_ptr<const MainGame::Data::DifficultyData> _difficultyData;
@@ -125,6 +128,7 @@ public:
 private:
     void BindPlatform();
     void BindSoundsPlayer();
+    void BindAds();
     void BindSceneTransfer();
     void BindInput();
     void BindSerializers();

@@ -39,6 +39,7 @@
 #include "game/composition/PlayerInstaller.h"
 #include "game/composition/SceneObjects.h"
 #include "game/core/PlatformSettings.h"
+#include "game/core/spawn/DefaultFactory.h"
 #include "game/game_state/Chase.h"
 #include "game/game_state/CompleteGame.h"
 #include "game/game_state/ContiniousPermissions.h"
@@ -63,11 +64,13 @@
 #include "game/game_state/data/CameraSettings.h"
 #include "game/game_state/data/ElectricTrapsConfig.h"
 #include "game/game_state/data/FinalSettings.h"
+#include "game/game_state/data/OtherGameSettings.h"
 #include "game/game_state/data/PlayerData.h"
 #include "game/game_state/data/PlayerWallsConfig.h"
 #include "game/game_state/data/ScenesData.h"
 #include "game/game_state/save/CrossSceneProgress.h"
 #include "game/game_state/save/GameProgress.h"
+#include "game/game_state/save/ItemsTracking.h"
 #include "game/interaction/InteractableSensor.h"
 #include "game/interaction/Interactor.h"
 #include "game/items/Backpack.h"
@@ -91,10 +94,18 @@
 #include "game/presentation/dialogue/Dialogue.h"
 #include "game/presentation/dialogue/RadioCall.h"
 #include "game/save/GeneralSerializationData.h"
+#include "game/services/ads/Advertisement.h"
 #include "game/ui/EndGameVariants.h"
 #include "game/ui/Messenger.h"
 #include "game/ui/PhrasePlayer.h"
 #include "game/ui/ads/AdsVisualizer.h"
+#include "game/ui/buttons/SwitchButtonControllers.h"
+#include "game/ui/hints/HintEntitysHandler.h"
+#include "game/ui/hints/HintView.h"
+#include "game/ui/hints/HintsSystem.h"
+#include "game/ui/hints/HintsUpdate.h"
+#include "game/ui/hints/HintsVisualizer.h"
+#include "game/ui/hints/TasksSequence.h"
 #include "game/ui/hud/VisualizationService.h"
 
 namespace CompositeRoot {
@@ -123,7 +134,17 @@ void CharactersInstaller::Describe(engine::Fields<CharactersInstaller>& f) {
         .Ref("_gameOver", &CharactersInstaller::_gameOver)
         .Ref("_confirmation", &CharactersInstaller::_confirmation)
         .Ref("_viewCamera", &CharactersInstaller::_viewCamera)
-        .Ref("_vignetteAnimator", &CharactersInstaller::_vignetteAnimator);
+        .Ref("_vignetteAnimator", &CharactersInstaller::_vignetteAnimator)
+        .Ref("_messageBehaviour", &CharactersInstaller::_messageBehaviour)
+        .Ref("_playerHUD", &CharactersInstaller::_playerHUD)
+        .Ref("_switchApply", &CharactersInstaller::_switchApply)
+        .Ref("_switchCrouch", &CharactersInstaller::_switchCrouch)
+        .Ref("_switchDrop", &CharactersInstaller::_switchDrop)
+        .Ref("_switchMove", &CharactersInstaller::_switchMove)
+        .Ref("_switchReturn", &CharactersInstaller::_switchReturn)
+        .Ref("_hintsTable", &CharactersInstaller::_hintsTable)
+        .Asset("_hintTemplate", &CharactersInstaller::_hintTemplate)
+        .Asset("_hintRowTemplate", &CharactersInstaller::_hintRowTemplate);
 }
 
 void CharactersInstaller::InstallBindings() {
@@ -137,6 +158,8 @@ void CharactersInstaller::InstallBindings() {
     BindContinious();
     BindGameEnders();
     BindVisualization();
+    BindButtons();
+    BindHints();
     BindAdsVisualization();
     BindGameStats();
 }
@@ -498,18 +521,85 @@ void CharactersInstaller::BindVisualization() {
         [](Resolver& r) { return std::make_shared<UI::PhrasePlayer>(r.Resolve<Pause>()); });
     Bind<OpenNotes>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
         [scene](Resolver&) { return std::make_shared<OpenNotes>(SceneObjectsOf<UI::INote>(*scene)); });
-    // Nothing is shown or played by these yet: the voice asks them whether a call or dialogue runs.
-    Bind<UI::Messenger>().WithInterfaces<UI::IMessenger>().AsSingle();
+    engine::Ref<UI::MessageBehaviour> messages = _messageBehaviour;
+    Bind<UI::Messenger>().WithInterfaces<UI::IMessenger, IDisposable>().AsSingle().FromFactory(
+        [messages](Resolver&) { return std::make_shared<UI::Messenger>(messages); });
+    engine::Ref<UI::PlayerHUD> hud = _playerHUD;
     engine::Ref<engine::Animator> vignette = _vignetteAnimator;
-    Bind<UI::VisualizationService>().WithInterfaces<UI::IVisualizationService>().AsSingle().FromFactory(
-        [vignette](Resolver&) { return std::make_shared<UI::VisualizationService>(vignette); });
+    // A scene without a HUD keeps the screen effects only.
+    Bind<UI::VisualizationService>()
+        .WithInterfaces<UI::IVisualizationService, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([hud, vignette](Resolver& r) {
+            if (!hud) return std::make_shared<UI::VisualizationService>(vignette);
+            return std::make_shared<UI::VisualizationService>(
+                r.Resolve<Player>(), r.Resolve<Interaction::Interactor>(), r.Resolve<UI::Messenger>(),
+                r.Resolve<KillPlayer>(), r.Resolve<ContinuousControl>(), r.Resolve<Data::OtherGameSettings>(),
+                r.TryResolve<Hints::HintsVisualizer>(), r.Resolve<Items::Backpack>(), hud,
+                r.Resolve<Serialization::GameProgress>());
+        });
     Bind<Presentation::RadioCall>().WithInterfaces<Presentation::IRadioCall>().AsSingle();
     Bind<Presentation::Dialogue>().WithInterfaces<Presentation::IDialogue>().AsSingle();
 }
 
+// Every view may be unset: its controller then listens and shows nothing.
+void CharactersInstaller::BindButtons() {
+    engine::Ref<UI::SwitchButtons<UI::SwitchReturnButton::ButtonType>> back = _switchReturn;
+    engine::Ref<UI::SwitchButtons<UI::SwitchDropButton::ButtonType>> drop = _switchDrop;
+    engine::Ref<UI::SwitchApplyBehaviour> apply = _switchApply;
+    engine::Ref<UI::SwitchCrouchBehaviour> crouch = _switchCrouch;
+    engine::Ref<UI::SwitchButtons<UI::SwitchMoveUI::ButtonType>> move = _switchMove;
+    Bind<UI::SwitchReturnButton>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [back](Resolver& r) {
+            return std::make_shared<UI::SwitchReturnButton>(back, r.Resolve<ContinuousControl>(),
+                                                            r.Resolve<PlatformSettings>());
+        });
+    Bind<UI::SwitchDropButton>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [drop](Resolver& r) { return std::make_shared<UI::SwitchDropButton>(r.Resolve<Player>(), drop); });
+    Bind<UI::SwitchApplyButton>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [apply](Resolver& r) { return std::make_shared<UI::SwitchApplyButton>(r.Resolve<Player>(), apply); });
+    Bind<UI::SwitchCrouchButton>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [crouch](Resolver& r) {
+            return std::make_shared<UI::SwitchCrouchButton>(r.Resolve<Player>(), crouch);
+        });
+    Bind<UI::SwitchMoveUI>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [move](Resolver& r) {
+            return std::make_shared<UI::SwitchMoveUI>(move, r.Resolve<ContinuousControl>());
+        });
+}
+
+// The icons are made when the scene starts, after the registry was loaded or cleared for the run.
+void CharactersInstaller::BindHints() {
+    Bind<CompositeRoot::IRuntimeFactory<Hints::HintView>>().AsSingle().FromFactory([](Resolver& r) {
+        return std::make_shared<Spawn::DefaultFactory<Hints::HintView>>(r.GetContainer());
+    });
+    Bind<Hints::HintsUpdate>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [](Resolver& r) {
+            return std::make_shared<Hints::HintsUpdate>(r.Resolve<Hints::HintsSystem>(),
+                                                        r.TryResolve<Serialization::ItemsTracking>(),
+                                                        r.TryResolve<HintEntitysHandler>());
+        });
+    engine::Ref<Hints::HintsTable> table = _hintsTable;
+    auto hintTemplate = _hintTemplate, rowTemplate = _hintRowTemplate;
+    if (!table) return;
+    Bind<Hints::HintsVisualizer>()
+        .WithInterfaces<IInitializable, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([table, hintTemplate, rowTemplate](Resolver& r) {
+            return std::make_shared<Hints::HintsVisualizer>(
+                r.Resolve<CompositeRoot::IRuntimeFactory<Hints::HintView>>(), r.Resolve<Hints::HintsSystem>(),
+                r.Resolve<Hints::TasksSequence>(), table, hintTemplate, rowTemplate,
+                r.TryResolve<Interaction::Interactor>(), r.TryResolve<Character::Player>());
+        });
+}
+
 void CharactersInstaller::BindAdsVisualization() {
-    Bind<MainGame::Ads::AdsVisualizer>().AsSingle().NonLazy().FromFactory(
-        [](Resolver& r) { return std::make_shared<MainGame::Ads::AdsVisualizer>(r.Resolve<ExitScene>()); });
+    Bind<MainGame::Ads::AdsVisualizer>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        return std::make_shared<MainGame::Ads::AdsVisualizer>(r.Resolve<ExitScene>(),
+                                                              r.TryResolve<::Ads::Advertisement>());
+    });
 }
 
 void CharactersInstaller::BindGameStats() {

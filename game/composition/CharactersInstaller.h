@@ -20,8 +20,12 @@
 #include "game/player/gadgets/SprayAnimator.h"
 #include "game/presentation/cutscenes/AbductionCutscene.h"
 #include "game/presentation/cutscenes/LookAtCutscene.h"
+#include "game/ui/buttons/SwitchButtonViews.h"
 #include "game/ui/gameover/Confirmation.h"
 #include "game/ui/gameover/GameOverSwitcher.h"
+#include "game/ui/hints/HintsTable.h"
+#include "game/ui/hud/MessageBehaviour.h"
+#include "game/ui/hud/PlayerHUD.h"
 
 namespace MainGame::Data::Characters {
 class AntagonistEyesData;
@@ -77,6 +81,19 @@ public:
     engine::Ref<engine::GameObject> _viewCamera;
     // The HUD's vignette, whose bool "Pulse" makes it pulse; may be unset.
     engine::Ref<engine::Animator> _vignetteAnimator;
+    // The HUD's dialog, view and system lines; may be unset (nothing is shown).
+    engine::Ref<MainGame::UI::MessageBehaviour> _messageBehaviour;
+    // The scene's HUD (content/templates/UI/HUD.json) and the context buttons' faces; any may be unset.
+    engine::Ref<MainGame::UI::PlayerHUD> _playerHUD;
+    engine::Ref<MainGame::UI::SwitchApplyBehaviour> _switchApply;
+    engine::Ref<MainGame::UI::SwitchCrouchBehaviour> _switchCrouch;
+    engine::Ref<MainGame::UI::SwitchDropBehaviour> _switchDrop;
+    engine::Ref<MainGame::UI::SwitchMoveBehaviour> _switchMove;
+    engine::Ref<MainGame::UI::SwitchReturnBehaviour> _switchReturn;
+    // The hints page's table with the icon and row templates its icons are made from.
+    engine::Ref<MainGame::Hints::HintsTable> _hintsTable;
+    std::shared_ptr<const engine::ObjectTemplate> _hintTemplate;
+    std::shared_ptr<const engine::ObjectTemplate> _hintRowTemplate;
 
 private:
     void BindContinuousControl();
@@ -90,6 +107,8 @@ private:
     void BindGameEnders();
     void BindVisualization();
     void BindAdsVisualization();
+    void BindButtons();
+    void BindHints();
     void BindGameStats();
 };
 

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/body/AntagonistBindings.h"
@@ -201,6 +203,20 @@ void DemoNarration::Update() {
     if (!_subtitle || _subtitle->Term() == _shownSubtitle) return;
     _shownSubtitle = _subtitle->Term();
     if (!_shownSubtitle.empty()) engine::Log::Info(engine::Format("Subtitle: {0}", _shownSubtitle));
+}
+
+void DemoNarration::LateUpdate() {
+    // The widgets a player reads; the pads, the look area and the pages behind them are left out.
+    static const std::vector<std::string> kWidgets{
+        "AimPoint",      "Interaction",      "ViewMessage", "SystemMessage", "DialogMessage",
+        "Movement",      "Crouch",           "Drop",        "Apply",         "Back",
+        "Hint",          "HintNotification", "Pause",       "Backpack",      "StickyTrap",
+        "SleepingSpray", "Petards",          "Save",        "Collectables",  "PopUp"};
+    if (!_hud) return;
+    std::string shown = engine::UiDriver::Describe(*_hud, kWidgets);
+    if (shown == _shownHud) return;
+    _shownHud = std::move(shown);
+    engine::Log::Info(_shownHud.empty() ? std::string("HUD:") : "HUD: " + _shownHud);
 }
 
 void DemoNarration::Start() {

@@ -16,7 +16,8 @@
 // StoneTap", "Effect particles Dust_0", "Effect decal Scuff_0 on Floor". Of the player's ways it tells when
 // the player wades into and out of deep water ("Deep water: True", "Deep water: False"), gets on and off a
 // ladder ("Climbing: True", "Climbing: False"), and when "_gateTrigger" fires ("Gate trigger fired"; a
-// trigger restored as spent stays silent).
+// trigger restored as spent stays silent). After each frame that changed what "_hud" shows it logs its
+// widgets, e.g. "HUD: AimPoint Interaction=Icons/Hand ViewMessage="Sticky trap" Crouch=Icons/Stand ...".
 
 #include <memory>
 #include <string>
@@ -65,7 +66,8 @@ public:
             .Ref("_lever", &DemoNarration::_lever)
             .Ref("_leverCutscene", &DemoNarration::_leverCutscene)
             .Ref("_subtitle", &DemoNarration::_subtitle)
-            .Ref("_gateTrigger", &DemoNarration::_gateTrigger);
+            .Ref("_gateTrigger", &DemoNarration::_gateTrigger)
+            .Ref("_hud", &DemoNarration::_hud);
     }
     void Construct(std::shared_ptr<MainGame::Interaction::Interactor> interactor,
                    std::shared_ptr<MainGame::AntagonistBrain::AntagonistBindings> antagonist,
@@ -84,6 +86,7 @@ public:
     engine::Ref<MainGame::Cutscenes::CutScenePlayer> _leverCutscene;
     engine::Ref<MainGame::UI::LocalizedText> _subtitle;
     engine::Ref<MainGame::Environment::DisposablePlayerTrigger> _gateTrigger;
+    engine::Ref<engine::GameObject> _hud;
 
 protected:
     void Awake() override;
@@ -91,6 +94,8 @@ protected:
     void Start() override;
     // The subtitle has no change event: its term is read each frame.
     void Update() override;
+    // After the frame's fades and switches.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -109,6 +114,7 @@ private:
     std::shared_ptr<MainGame::AntagonistBrain::AntagonistBindings> _antagonist;
     std::vector<engine::Subscription> _subscriptions;
     std::string _shownSubtitle;
+    std::string _shownHud;
     engine::CancellationTokenSource _cancellation;
 };
 

@@ -1,6 +1,8 @@
 #include "game/composition/GameContent.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -11,6 +13,7 @@
 #include "engine/input/InputMapping.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/AdNetwork.h"
 #include "engine/render/Camera.h"
 #include "game/antagonist/AntagonistContent.h"
 #include "game/antagonist/death/DeathContent.h"
@@ -52,6 +55,8 @@
 #include "game/puzzles/PipesMiniGameConfig.h"
 #include "game/puzzles/PuzzlesContent.h"
 #include "game/puzzles/TapeConfig.h"
+#include "game/ui/billboards/PasswordVariants.h"
+#include "game/ui/cutscenes/IsolatedCutsceneContent.h"
 #include "game/ui/feedback/VibrationsContent.h"
 #include "game/ui/gameover/GameOverContent.h"
 #include "game/ui/hints/HintData.h"
@@ -74,6 +79,8 @@ void ProjectContextAsset::Describe(engine::Fields<ProjectContextAsset>& f) {
         .Field("_workbenchData", &ProjectContextAsset::_workbenchData)
         .Field("_hintsData", &ProjectContextAsset::_hintsData)
         .Field("_lockHintsData", &ProjectContextAsset::_lockHintsData)
+        .Field("_hintCountSet", &ProjectContextAsset::_hintCountSet)
+        .Field("_adNetwork", &ProjectContextAsset::_adNetwork)
         .Field("_miniGameConfig", &ProjectContextAsset::_miniGameConfig)
         .Field("_sceneStatsData", &ProjectContextAsset::_sceneStatsData)
         .Field("_pathTeleportConfig", &ProjectContextAsset::_pathTeleportConfig)
@@ -131,6 +138,8 @@ void RegisterGameContent() {
     RegisterDeathContent();
     Items::RegisterCollectablesContent();
     UI::RegisterGameOverContent();
+    Cutscenes::RegisterIsolatedCutsceneContent();
+    Billboards::RegisterBillboardsContent();
     Presentation::RegisterPresentationContent();
     RegisterSceneContent();
 }
@@ -169,6 +178,30 @@ std::shared_ptr<const T> LoadOrDefault(const std::string& path, std::string_view
     }
 }
 
+// The network's settings are the SDK's own JSON, not a registered record: read as text. A missing file
+// keeps the local network with its defaults.
+std::shared_ptr<const engine::AdNetworkConfig> LoadAdNetwork(const std::string& path,
+                                                             const std::string& namedBy) {
+    if (path.empty() || !AssetExists(path)) {
+        if (!path.empty())
+            engine::Log::Warning("The project asset \"" + path +
+                                 "\" (_adNetwork) is missing: using the defaults");
+        return nullptr;
+    }
+    if (auto problem = engine::ResourcePathProblem(path))
+        throw engine::ContentException(
+            (namedBy.empty() ? std::string("_adNetwork") : namedBy + ": $._adNetwork") + ": " + *problem);
+    const auto file = Content::Root() / "assets" / (path + ".json");
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return std::make_shared<const engine::AdNetworkConfig>(engine::AdNetworkConfig::FromJson(text.str()));
+    } catch (const engine::Exception& error) {
+        throw engine::ContentException(file.string() + ": " + error.what());
+    }
+}
+
 }  // namespace
 
 BootstrapData LoadBootstrapData() {
@@ -201,6 +234,8 @@ BootstrapData LoadBootstrapData() {
     data._hintsData = LoadOrDefault(paths._hintsData, "_hintsData", data._hintsData, contextFile);
     data._lockHintsData =
         LoadOrDefault(paths._lockHintsData, "_lockHintsData", data._lockHintsData, contextFile);
+    data._hintCountSet = LoadOrDefault(paths._hintCountSet, "_hintCountSet", data._hintCountSet, contextFile);
+    data._adNetwork = LoadAdNetwork(paths._adNetwork, contextFile);
     data._miniGameConfig =
         LoadOrDefault(paths._miniGameConfig, "_miniGameConfig", data._miniGameConfig, contextFile);
     data._sceneStatsData =

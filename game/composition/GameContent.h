@@ -36,6 +36,8 @@ struct ProjectContextAsset {
     std::string _workbenchData = "Project/Workbench";
     std::string _hintsData = "Project/HintsData";
     std::string _lockHintsData = "Project/LockHintsData";
+    std::string _hintCountSet = "Project/HintCountSet";
+    std::string _adNetwork = "Ads/AdNetwork";
     std::string _miniGameConfig = "Project/PipesMiniGameConfig";
     std::string _sceneStatsData = "Data/SceneStatsData";
     std::string _pathTeleportConfig = "Data/PathTeleportConfig";

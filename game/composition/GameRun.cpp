@@ -1,5 +1,8 @@
 #include "game/composition/GameRun.h"
 
+#include <filesystem>
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/content/ResourcePath.h"
@@ -13,6 +16,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Localization.h"
 #include "game/composition/GameContent.h"
 #include "game/composition/ProjectContext.h"
 #include "game/game_state/LoadScreen.h"
@@ -29,6 +33,7 @@ namespace CompositeRoot {
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr std::string_view kProjectObjects = "ProjectContext";
+constexpr std::string_view kLanguage = "en";
 }  // namespace
 
 GameRun::GameRun(engine::Application& app, engine::SceneManager& scenes, engine::InputManager& input)
@@ -81,6 +86,10 @@ std::optional<std::uint32_t> GameRun::Check(std::string_view script) {
 void GameRun::Boot() {
     BootstrapData data = _checked ? std::move(*_checked) : LoadBootstrapData();
     _checked.reset();
+    // Every label and line is a term; a content root without tables shows none of them.
+    if (std::filesystem::is_regular_file(engine::Content::Root() / "localization" /
+                                         (std::string(kLanguage) + ".json")))
+        engine::Localization::SetLanguage(kLanguage);
     // The project's own objects: the music sources and the load screen, kept across scene loads.
     if (engine::Content::TemplateExists(kProjectObjects)) {
         engine::GameObject& objects =

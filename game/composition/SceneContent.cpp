@@ -4,6 +4,7 @@
 #include "engine/content/SceneContext.h"
 #include "game/composition/AttentivenessInstaller.h"
 #include "game/composition/CharactersInstaller.h"
+#include "game/composition/CraftInstaller.h"
 #include "game/composition/DemoNarration.h"
 #include "game/composition/DemoPlotInitializer.h"
 #include "game/composition/FinalInstaller.h"
@@ -12,6 +13,7 @@
 #include "game/composition/PlayerStunInstaller.h"
 #include "game/composition/SceneInstaller.h"
 #include "game/composition/SettingsInstaller.h"
+#include "game/composition/plots/PlotsContent.h"
 #include "game/game_state/LoadScreen.h"
 #include "game/game_state/save/GameProgress.h"
 #include "game/game_state/save/SceneLoader.h"
@@ -32,6 +34,7 @@ void RegisterSceneContent() {
     Content::RegisterComponent<SceneInstaller>("SceneInstaller");
     Content::RegisterComponent<AttentivenessInstaller>("AttentivenessInstaller");
     Content::RegisterComponent<CharactersInstaller>("CharactersInstaller");
+    Content::RegisterComponent<CraftInstaller>("CraftInstaller");
     Content::RegisterComponent<MenuInstaller>("MenuInstaller");
     Content::RegisterComponent<PlayerStunInstaller>("PlayerStunInstaller");
     Content::RegisterComponent<FinalInstaller>("FinalInstaller");
@@ -40,6 +43,7 @@ void RegisterSceneContent() {
     Content::RegisterComponent<MainGame::Scenes::LoadScreen>("LoadScreen");
     Content::RegisterComponent<DemoNarration>("DemoNarration");
     Content::RegisterComponent<DemoPlotInitializer>("DemoPlotInitializer");
+    MainGame::States::RegisterPlotsContent();
 }
 
 }  // namespace CompositeRoot

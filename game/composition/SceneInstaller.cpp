@@ -4,6 +4,7 @@
 #include "engine/di/Lifecycle.h"
 #include "game/antagonist/RestorePlayer.h"
 #include "game/composition/SceneObjects.h"
+#include "game/composition/TimersInstaller.h"
 #include "game/core/PlatformSettings.h"
 #include "game/core/spawn/DefaultFactory.h"
 #include "game/game_state/ContinuousControl.h"
@@ -42,8 +43,11 @@
 #include "game/player/InputSystem.h"
 #include "game/player/Player.h"
 #include "game/save/OpeningState.h"
+#include "game/services/ads/Advertisement.h"
+#include "game/ui/feedback/GameplayTimersUpdate.h"
 #include "game/ui/feedback/Vibrations.h"
 #include "game/ui/hints/HintEntitysHandler.h"
+#include "game/ui/hints/HintsSystem.h"
 #include "game/ui/hints/IHintEntity.h"
 #include "game/ui/options/MainGameOptions.h"
 
@@ -59,6 +63,7 @@ void SceneInstaller::InstallBindings() {
     BindItemsServices();
     BindTransportables();
     BindPause();
+    BindPopUp();
     BindSounds();
     BindTravel();
     BindGameOptions();
@@ -214,13 +219,35 @@ void SceneInstaller::BindGameOptions() {
         });
 }
 
-// The game has no ad service yet, so no ad ever holds the clear time.
+// A playing ad holds the clear time.
 void SceneInstaller::BindTimersUpdate() {
     Bind<UpdateClearTime>().WithInterfaces<engine::ITickable>().AsSingle().NonLazy().FromFactory(
         [](Resolver& r) {
-            return std::make_shared<UpdateClearTime>(r.Resolve<ClearTimeCounter>(), nullptr,
+            std::function<bool()> advertisement;
+            if (auto ads = r.TryResolve<::Ads::Advertisement>())
+                advertisement = [ads] { return ads->IsPlaying(); };
+            return std::make_shared<UpdateClearTime>(r.Resolve<ClearTimeCounter>(), std::move(advertisement),
                                                      r.Resolve<Pause>());
         });
+    MainGame::Scenes::LevelStarter* starter = _starter.Get();
+    Bind<UI::GameplayTimersUpdate>()
+        .WithInterfaces<IInitializable, IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromFactory([starter](Resolver& r) {
+            return std::make_shared<UI::GameplayTimersUpdate>(
+                r.Resolve<Timer>(TimersInstaller::PauseTimerId),
+                r.Resolve<Timer>(TimersInstaller::TasksTimerId), r.Resolve<Pause>(),
+                r.Resolve<Data::OtherGameSettings>(), r.Resolve<Hints::HintsSystem>(),
+                starter ? &starter->OnApplicationPaused : nullptr);
+        });
+}
+
+void SceneInstaller::BindPopUp() {
+    engine::Ref<UI::PopUpPageView> popUp = _popUp;
+    Bind<UI::PopUpPlayer>().AsSingle().FromFactory([popUp](Resolver& r) {
+        return std::make_shared<UI::PopUpPlayer>(popUp, r.Resolve<Data::OtherGameSettings>());
+    });
 }
 
 void SceneInstaller::BindUtils() {

@@ -11,6 +11,7 @@
 #include "game/composition/LevelStarter.h"
 #include "game/core/audio/SoundBehaviour.h"
 #include "game/game_state/cutscenes/CutScenePlayer.h"
+#include "game/ui/feedback/PopUpPlayer.h"
 #include "game/ui/feedback/VibrationDatas.h"
 #include "game/ui/hud/SelectGraphics.h"
 
@@ -24,6 +25,7 @@ public:
             .Ref("_phraseSound", &SceneInstaller::_phraseSound)
             .Ref("_itemsParent", &SceneInstaller::_itemsParent)
             .Ref("_travelAnimation", &SceneInstaller::_travelAnimation)
+            .Ref("_popUp", &SceneInstaller::_popUp)
             .Asset("_vibrationDatas", &SceneInstaller::_vibrationDatas);
     }
     void InstallBindings() override;
@@ -39,12 +41,15 @@ public:
     std::shared_ptr<const MainGame::Vibrations::VibrationDatas> _vibrationDatas;
     // The travel cutscene (a cutscene player); a scene without one travels at once.
     engine::Ref<MainGame::Cutscenes::CutScenePlayer> _travelAnimation;
+    // The timed pop-up's page; without one a pop-up only waits.
+    engine::Ref<MainGame::UI::PopUpPageView> _popUp;
 
 private:
     void BindInitializer();
     void BindItemsServices();
     void BindTransportables();
     void BindPause();
+    void BindPopUp();
     void BindSounds();
     void BindTravel();
     void BindGameOptions();

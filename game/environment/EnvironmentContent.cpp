@@ -1,12 +1,17 @@
 #include "game/environment/EnvironmentContent.h"
 
 #include "engine/content/Content.h"
+#include "game/environment/Billboard.h"
 #include "game/environment/BoxExpansion.h"
 #include "game/environment/ReplaceItems.h"
 #include "game/environment/SurfaceData.h"
 #include "game/environment/SurfaceEffect.h"
 #include "game/environment/SurfaceIdentifier.h"
 #include "game/environment/SurfaceManager.h"
+#include "game/environment/cargo/CargoCart.h"
+#include "game/environment/cargo/CargoMovement.h"
+#include "game/environment/cargo/CargoSound.h"
+#include "game/environment/cargo/CargoStorage.h"
 #include "game/environment/collision_effects/interactions/audio/KnockAudioInteraction.h"
 #include "game/environment/collision_effects/interactions/audio/KnockAudioSource.h"
 #include "game/environment/collision_effects/interactions/decals/KnockDecal.h"
@@ -32,6 +37,8 @@
 #include "game/environment/movers/MovableBehaviour.h"
 #include "game/environment/movers/MovableLadder.h"
 #include "game/environment/movers/MovePlayerInteration.h"
+#include "game/environment/render_zones/RenderersDisabledZone.h"
+#include "game/environment/render_zones/RenderersEnabledZone.h"
 #include "game/environment/zones/CageTrigger.h"
 #include "game/environment/zones/DeepWaterZone.h"
 #include "game/environment/zones/DisposablePlayerTrigger.h"
@@ -54,6 +61,7 @@ void RegisterContactContent() {
 void RegisterEnvironmentContent() {
     RegisterSurfaceContent();
     engine::Content::RegisterComponent<ReplaceItems>("ReplaceItems");
+    engine::Content::RegisterComponent<Billboard>("Billboard");
     engine::Content::RegisterComponent<BoxExpansion>("BoxExpansion");
     engine::Content::RegisterComponent<Interaction::MovableBehaviour>("MovableBehaviour");
     engine::Content::RegisterComponent<Interaction::MovableLadder>("MovableLadder");
@@ -63,6 +71,13 @@ void RegisterEnvironmentContent() {
     engine::Content::RegisterComponent<DisposablePlayerTrigger>("DisposablePlayerTrigger");
     engine::Content::RegisterComponent<TriggerPositionSetter>("TriggerPositionSetter");
     engine::Content::RegisterComponent<CageTrigger>("CageTrigger");
+    engine::Content::RegisterComponent<Utils::RenderersDisabledZone>("RenderersDisabledZone");
+    engine::Content::RegisterComponent<Utils::RenderersEnabledZone>("RenderersEnabledZone");
+    engine::Content::RegisterComponent<Interaction::CargoCart>("CargoCart");
+    engine::Content::RegisterComponent<Interaction::CargoMovement>("CargoMovement");
+    engine::Content::RegisterComponent<Interaction::CargoStorage>("CargoStorage");
+    engine::Content::RegisterComponent<Interaction::CargoSound>("CargoSound");
+    Interaction::CargoMovement::RegisterRecordType();
     RegisterContactContent();
     Knock::RegisterKnockCoreContent();
     engine::Content::RegisterComponent<Interaction::SwitcherCloseTimer>("SwitcherCloseTimer");

@@ -8,7 +8,9 @@
 #include "game/presentation/audio/PhraseBehaviour.h"
 #include "game/presentation/audio/PlayPhrase.h"
 #include "game/presentation/cutscenes/CutscenesContent.h"
+#include "game/presentation/cutscenes/EndGameTrigger.h"
 #include "game/presentation/interactions/InteractionsContent.h"
+#include "game/presentation/interactions/LevelChanger.h"
 #include "game/presentation/shelters/HidingPlaces.h"
 #include "game/presentation/throw_targets/ThrowTargetsContent.h"
 
@@ -23,6 +25,8 @@ void RegisterPresentationContent() {
     Content::RegisterComponent<Audio::PhraseBehaviour>("PhraseBehaviour");
     Content::RegisterValue<Events::PlayPhrase, Events::IEvent>("PlayPhrase");
     Cutscenes::RegisterCutscenesContent();
+    Content::RegisterComponent<Cutscenes::EndGameTrigger>("EndGameTrigger");
+    Content::RegisterComponent<Interaction::LevelChanger>("LevelChanger");
     Animations::RegisterCameraAnimationContent();
     // Their Construct needs the camera motion, the player's bindings and the antagonist's parts.
     Content::RegisterComponent<Interaction::BarrelShelter>("BarrelShelter");

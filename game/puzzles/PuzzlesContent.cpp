@@ -6,6 +6,7 @@
 #include "game/puzzles/PuzzleItems.h"
 #include "game/puzzles/PuzzleTargets.h"
 #include "game/puzzles/TapeConfig.h"
+#include "game/puzzles/Ysolde.h"
 
 namespace MainGame::Puzzles {
 
@@ -14,6 +15,7 @@ void RegisterPuzzlesContent() {
     Content::RegisterAsset<TapeConfig>("TapeConfig");
     Content::RegisterAsset<PipesMiniGameIdentifier>("PipesMiniGameIdentifier");
     Content::RegisterAsset<PipesMiniGameConfig>("PipesMiniGameConfig");
+    Content::RegisterComponent<Ysolde>("Ysolde");
     Content::RegisterComponent<Interaction::BurntTree>("BurntTree");
     Content::RegisterComponent<Interaction::ReedBeds>("ReedBeds");
     Content::RegisterComponent<Interaction::Cauldron>("Cauldron");

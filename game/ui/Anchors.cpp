@@ -1,15 +1,20 @@
 #include "game/ui/Anchors.h"
 
-#include "game/ui/LayoutRect.h"
+#include "game/core/PlatformSettings.h"
 
 namespace MainGame::UI {
 
 void Anchors::SetToTransform(LayoutRect& rect) const {
-    const auto has = [this](Types flag) { return (static_cast<int>(Type) & static_cast<int>(flag)) != 0; };
-    if (has(Types::AnchorsMin)) rect.SetAnchorMin(AnchorsMin);
-    if (has(Types::AnchorsMax)) rect.SetAnchorMax(AnchorsMax);
-    if (has(Types::OffsetMin)) rect.SetOffsetMin(OffsetMin);
-    if (has(Types::OffsetMax)) rect.SetOffsetMax(OffsetMax);
+    if (AnchorsMinDraw()) rect.SetAnchorMin(AnchorsMin);
+    if (AnchorsMaxDraw()) rect.SetAnchorMax(AnchorsMax);
+    if (OffsetMinDraw()) rect.SetOffsetMin(OffsetMin);
+    if (OffsetMaxDraw()) rect.SetOffsetMax(OffsetMax);
+}
+
+void SwitchAnchors::SetActive(bool active) {
+    if (_onlyMobile && !(_platformSettings && _platformSettings->IsMobile())) return;
+    (active ? _activeAnchors : _inactiveAnchors)
+        .SetToTransform(engine::Required(_transform, "SwitchAnchors", "_transform"));
 }
 
 }  // namespace MainGame::UI

@@ -1,25 +1,26 @@
 #pragma once
-// Stand-in for the localized text component until the localization tables and engine/ui exist: it holds
-// the term whose text the label shows.
+// A label that shows its term's text in the current language: the engine's localiser under the game's name
+// and field, so designers' "LocalizedText" components and the subtitle track keep working.
 
 #include <string>
 #include <utility>
 
-#include "engine/scene/Component.h"
+#include "engine/content/Fields.h"
+#include "engine/ui/Localization.h"
 
 namespace MainGame::UI {
 
-class LocalizedText final : public engine::Behaviour {
+class LocalizedText final : public engine::Localizer {
 public:
     HUSH_CLONABLE(LocalizedText)
 
-    explicit LocalizedText(std::string term = {}) : _term(std::move(term)) {}
+    explicit LocalizedText(std::string term = {}) : engine::Localizer(std::move(term)) {}
 
-    [[nodiscard]] const std::string& Term() const { return _term; }
-    void SetTerm(std::string term) { _term = std::move(term); }
+    [[nodiscard]] const std::string& Term() const { return term(); }
 
-private:
-    std::string _term;
+    static void Describe(engine::Fields<LocalizedText>& f) {
+        f.Field("_term", static_cast<std::string LocalizedText::*>(&LocalizedText::_term));
+    }
 };
 
 }  // namespace MainGame::UI

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/core/PlatformSettings.h"
@@ -47,6 +48,12 @@ class GOPlatfotmIdentifier final : public PlatformIdentifier {
 public:
     HUSH_CLONABLE(GOPlatfotmIdentifier)
     explicit GOPlatfotmIdentifier(Platforms platform = {}) : PlatformIdentifier(platform) {}
+
+    // Content: {"type": "GOPlatfotmIdentifier", "_platform": "Mobile"} (one platform).
+    static void Describe(engine::Fields<GOPlatfotmIdentifier>& f) {
+        f.Field("_platform",
+                static_cast<Platforms GOPlatfotmIdentifier::*>(&GOPlatfotmIdentifier::_platform));
+    }
 
 protected:
     void SwitchAvailable(bool available) override;

@@ -291,8 +291,9 @@ TEST_F(DeathRoad, WithNoLifeLeftTheGameIsOver) {
             << "the other records stay as the checkpoint left them";
 
         // The rewarded life restores by the last death: the player wakes where the steam leaves it.
+        // The rewarded ad plays first: the shipped network fills in 1 s and shows 3 s.
         scenes.ActiveScene().Find("GameOver")->GetComponent<MainGame::UI::GameOverSwitcher>()->ClickAddLife();
-        ASSERT_TRUE(StepUntil([this] { return Has("OnRestored Steam"); }, 3));
+        ASSERT_TRUE(StepUntil([this] { return Has("OnRestored Steam"); }, 8));
         EXPECT_TRUE(log.Contains("Add life reward"));
         EXPECT_FALSE(endGame->GameEnded());
         EXPECT_EQ(state->Lifes(), 1);

@@ -111,9 +111,10 @@ TEST_F(WindowRun, ThePhoneLayoutShowsTheStickAndButtons) {
     const Picture phone = Shot(30, "mobile");
     ASSERT_FALSE(pc.Empty());
     ASSERT_FALSE(phone.Empty());
-    // The stick sits in the lower left, the buttons in the lower right; the desktop picture has neither.
+    // The HUD's stick sits in the lower left, its crouch button in the lower right; the desktop picture has
+    // neither.
     EXPECT_GT(Distance(phone.Mean(0.15, 0.8, 40), pc.Mean(0.15, 0.8, 40)), 20) << "no stick";
-    EXPECT_GT(Distance(phone.Mean(0.85, 0.8, 40), pc.Mean(0.85, 0.8, 40)), 20) << "no buttons";
+    EXPECT_GT(Distance(phone.Mean(0.914, 0.847, 30), pc.Mean(0.914, 0.847, 30)), 20) << "no buttons";
 }
 
 }  // namespace

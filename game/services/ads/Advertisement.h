@@ -13,6 +13,7 @@
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
+#include "engine/di/Lifecycle.h"
 #include "game/core/AsyncExtensions.h"
 #include "game/services/ads/IAdsManager.h"
 #include "game/services/ads/IRewarding.h"
@@ -28,11 +29,11 @@ struct AdsIntervals {
     float appOpenAdsTimeGap = 0;
 };
 
-class Advertisement {
+class Advertisement final : public engine::IDisposable {
 public:
     Advertisement(std::shared_ptr<IAdsManager> adsManager, AdsIntervals settings,
                   std::shared_ptr<const PlatformSettings> platformSettings);
-    ~Advertisement();
+    ~Advertisement() override;
     Advertisement(const Advertisement&) = delete;
     Advertisement& operator=(const Advertisement&) = delete;
 
@@ -50,7 +51,7 @@ public:
     void StartGhostTimer();
     void ShowBanner();
     void HideBanner();
-    void Dispose();
+    void Dispose() override;
 
     [[nodiscard]] bool IsNoAds() const { return _isNoAds; }
     [[nodiscard]] bool IsReady() const { return _isReady; }

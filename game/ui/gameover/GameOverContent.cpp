@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "game/ui/gameover/Confirmation.h"
+#include "game/ui/gameover/EndGameView.h"
 #include "game/ui/gameover/GameOverSwitcher.h"
 
 namespace MainGame::UI {
@@ -9,6 +10,7 @@ namespace MainGame::UI {
 void RegisterGameOverContent() {
     engine::Content::RegisterComponent<GameOverSwitcher>("GameOverSwitcher");
     engine::Content::RegisterComponent<Confirmation>("Confirmation");
+    engine::Content::RegisterComponent<EndGameView>("EndGameView");
 }
 
 }  // namespace MainGame::UI

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the game-over panel and the confirmation dialog with the content registry.
+// Registers the game-over panel, the confirmation dialog and the end-of-game view with the content registry.
 
 namespace MainGame::UI {
 

@@ -3,7 +3,8 @@
 
 namespace MainGame::Hints {
 
-// Registers "HintData", "HintDataSet", "HintCountSet", "TaskElementData" and "TaskData" with engine::Content.
+// Registers "HintData", "HintDataSet", "HintCountSet", "TaskElementData", "TaskData" and the page's
+// components "HintView", "ContentRow", "HintsTable" with engine::Content.
 // Safe to call more than once.
 void RegisterHintsContent();
 

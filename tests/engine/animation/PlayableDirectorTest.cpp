@@ -223,6 +223,56 @@ TEST_F(PlayableDirectorTest, PausingHoldsTheTimeAndPlayResumesFromThere) {
     EXPECT_EQ(stoppedCount, 1);
 }
 
+TEST_F(PlayableDirectorTest, JumpingAPlayToItsEndAndEvaluatingStopsItAtOnceWithNone) {
+    struct Case {
+        DirectorWrapMode wrap;
+        DirectorUpdateMode update;
+        PlayState state;
+        int stopped;
+    };
+    const Case cases[] = {
+        {DirectorWrapMode::None, DirectorUpdateMode::GameTime, PlayState::Stopped, 1},
+        {DirectorWrapMode::None, DirectorUpdateMode::UnscaledGameTime, PlayState::Stopped, 1},
+        {DirectorWrapMode::None, DirectorUpdateMode::Manual, PlayState::Playing, 0},
+        {DirectorWrapMode::Hold, DirectorUpdateMode::GameTime, PlayState::Playing, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("{0} {1}", c.wrap, c.update));
+        hooks.clear();
+        auto& director = MakeDirector(TraceTimeline(2), c.wrap);
+        director.SetTimeUpdateMode(c.update);
+        director.Play();
+        Step();
+        director.SetTime(director.duration());
+        director.Evaluate();
+        EXPECT_EQ(director.state(), c.state);
+        EXPECT_EQ(stoppedCount, c.stopped);
+        if (c.stopped) {
+            // The last frame shows before the stop; later frames and evaluations raise nothing more.
+            EXPECT_THAT(hooks, ::testing::IsSupersetOf({"T:frame 2", "T:stop"}));
+            Step(4);
+            director.Evaluate();
+            EXPECT_EQ(stoppedCount, 1);
+        }
+        Destroy(director.gameObject());
+        Step();
+    }
+
+    // Only a play ends: the same jump on a paused or a stopped director raises nothing.
+    auto& paused = MakeDirector(TraceTimeline(2));
+    paused.Play();
+    Step();
+    paused.Pause();
+    paused.SetTime(2);
+    paused.Evaluate();
+    EXPECT_EQ(paused.state(), PlayState::Paused);
+    EXPECT_EQ(stoppedCount, 0);
+    paused.Stop();
+    paused.SetTime(2);
+    paused.Evaluate();
+    EXPECT_EQ(stoppedCount, 1);
+}
+
 TEST_F(PlayableDirectorTest, ClipsPlayWhileTheTimeIsInsideThemAndBeforeTheirMixer) {
     auto& director = MakeDirector(
         TraceTimeline(2, {MakeClip(0.5, 0.5, Traced("A")), MakeClip(0.75, 1, Traced("B"), 0.5)}));

@@ -188,6 +188,97 @@ struct ScalerCase {
     UiRect expected;  // a 100 x 50 box at (10, 20) from the centre
 };
 
+// The hit test keeps its targets while nothing changes; every kind of change that moves the answer at a
+// point is seen at once, each step from where the last one left the tree.
+TEST_F(UiDriver, AKeptHitTestFollowsEveryKindOfChange) {
+    GameObject& hud = MakeCanvas("HUD");
+    auto& group = hud.AddComponent<CanvasGroup>();
+    GameObject& panel = Box("Panel", hud, {0, 0}, {800, 600});
+    GameObject& play = Box("Play", panel);
+    auto& button = play.AddComponent<Button>();
+    GameObject& popup = MakeCanvas("Popup");
+    GameObject& cover = Box("Cover", popup, {0, 0}, {50, 50});
+    cover.SetActive(false);
+    GameObject* shield = nullptr;
+    engine::Scene* second = nullptr;
+    const Vector2 centre{400, 300};
+    auto hit = [&] {
+        GameObject* top = engine::UI::Raycast(scenes, centre);
+        return top ? engine::UI::PathOf(*top) : std::string("none");
+    };
+    ASSERT_EQ(hit(), "HUD/Panel/Play");
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        const char* expected;
+    } steps[] = {
+        {"not a raycast target", [&] { play.GetComponent<Image>()->SetRaycastTarget(false); }, "HUD/Panel"},
+        {"a raycast target", [&] { play.GetComponent<Image>()->SetRaycastTarget(true); }, "HUD/Panel/Play"},
+        {"selectable off", [&] { button.SetInteractable(false); }, "HUD/Panel"},
+        {"selectable on", [&] { button.SetInteractable(true); }, "HUD/Panel/Play"},
+        {"object inactive", [&] { play.SetActive(false); }, "HUD/Panel"},
+        {"object active", [&] { play.SetActive(true); }, "HUD/Panel/Play"},
+        {"graphic disabled", [&] { play.GetComponent<Image>()->SetEnabled(false); }, "HUD/Panel"},
+        {"graphic enabled", [&] { play.GetComponent<Image>()->SetEnabled(true); }, "HUD/Panel/Play"},
+        {"group not interactable", [&] { group.SetInteractable(false); }, "none"},
+        {"group interactable", [&] { group.SetInteractable(true); }, "HUD/Panel/Play"},
+        {"group lets hits through", [&] { group.SetBlocksRaycasts(false); }, "none"},
+        {"group ignored", [&] { group.SetEnabled(false); }, "HUD/Panel/Play"},
+        {"a canvas above", [&] { cover.SetActive(true); }, "Popup/Cover"},
+        {"sorting order", [&] { popup.GetComponent<Canvas>()->SetSortingOrder(-1); }, "HUD/Panel/Play"},
+        {"sorting order back", [&] { popup.GetComponent<Canvas>()->SetSortingOrder(0); }, "Popup/Cover"},
+        {"raycaster off", [&] { popup.GetComponent<GraphicRaycaster>()->SetEnabled(false); },
+         "HUD/Panel/Play"},
+        {"raycaster on", [&] { popup.GetComponent<GraphicRaycaster>()->SetEnabled(true); }, "Popup/Cover"},
+        {"moved away",
+         [&] {
+             cover.GetComponent<RectTransform>()->SetAnchoredPosition({300, 0});
+         },
+         "HUD/Panel/Play"},
+        {"object made", [&] { shield = &Box("Shield", panel); }, "HUD/Panel/Shield"},
+        {"sibling order", [&] { play.transform().SetAsLastSibling(); }, "HUD/Panel/Play"},
+        {"parent", [&] { shield->transform().SetParent(&play.transform(), false); }, "HUD/Panel/Play/Shield"},
+        {"object destroyed", [&] { engine::DestroyImmediate(shield); }, "HUD/Panel/Play"},
+        {"screen size", [&] { engine::Screen::SetResolution(1400, 1000); }, "HUD/Panel"},
+        {"screen size back", [&] { engine::Screen::SetResolution(800, 600); }, "HUD/Panel/Play"},
+        {"pinned to the corner",
+         [&] {
+             auto& rect = *panel.GetComponent<RectTransform>();
+             rect.SetAnchorMin({0, 0});
+             rect.SetAnchorMax({0, 0});
+             rect.SetPivot({0, 0});
+         },
+         "HUD/Panel/Play"},
+        {"scaled",
+         [&] {
+             auto& scaler = hud.AddComponent<CanvasScaler>();
+             scaler.SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+             scaler.SetReferenceResolution({400, 300});  // twice the size: Play moves to (800, 600)
+         },
+         "HUD/Panel"},
+        {"scaler off", [&] { hud.GetComponent<CanvasScaler>()->SetEnabled(false); }, "HUD/Panel/Play"},
+        {"a scene over it",
+         [&] {
+             second = &scenes.CreateScene("Second");
+             GameObject& over = second->CreateGameObject("Over");
+             over.AddComponent<Canvas>().SetSortingOrder(5);
+             over.AddComponent<GraphicRaycaster>();
+             over.AddComponent<Image>();
+         },
+         "Over"},
+        {"the scene unloaded", [&] { scenes.UnloadScene(*second); }, "HUD/Panel/Play"},
+        {"component destroyed", [&] { engine::DestroyImmediate(play.GetComponent<Image>()); }, "HUD/Panel"},
+        {"canvas disabled", [&] { hud.GetComponent<Canvas>()->SetEnabled(false); }, "none"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(hit(), step.expected);
+        EXPECT_EQ(hit(), step.expected) << "asked again";
+    }
+}
+
 TEST_F(UiDriver, ScalerTurnsCanvasUnitsIntoScreenPixels) {
     using engine::ScaleMode;
     const ScalerCase cases[] = {

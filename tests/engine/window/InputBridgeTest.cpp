@@ -16,9 +16,21 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputManager.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/InputBridge.h"
 
 using namespace engine;
+using engine::Button;
+using engine::Canvas;
+using engine::GameObject;
+using engine::GraphicRaycaster;
+using engine::Image;
+using engine::RectTransform;
+using engine::SceneManager;
 using ::testing::ElementsAre;
 
 namespace window_test {
@@ -278,6 +290,113 @@ TEST_F(InputBridgeTest, EveryKeyOfTheInputMapsHasAnSdlKey) {
     EXPECT_EQ(InputBridge::TranslateKey(SDL_SCANCODE_0), KeyCode::Alpha0);
     EXPECT_EQ(InputBridge::TranslateKey(SDL_SCANCODE_LCTRL), KeyCode::LeftControl);
     EXPECT_EQ(InputBridge::TranslateKey(SDL_SCANCODE_F12), KeyCode::F12);
+}
+
+// A HUD with one button over the touch layout's Interaction button (bottom right of a 1000 x 500 screen).
+struct HudRig : InputRig {
+    HudRig() {
+        Screen::SetResolution(1000, 500);
+        GameObject& hud = scenes.ActiveScene().CreateGameObject("Hud");
+        hud.AddComponent<Canvas>();
+        hud.AddComponent<GraphicRaycaster>();
+        GameObject& box = scenes.ActiveScene().CreateGameObject("Use", &hud.transform());
+        auto& rect = box.AddComponent<RectTransform>();
+        rect.SetAnchorMin({0.88f, 0.22f});
+        rect.SetAnchorMax({0.88f, 0.22f});
+        rect.SetSizeDelta({80, 80});
+        box.AddComponent<Image>();
+        auto& button = box.AddComponent<Button>();
+        (void)button.onClick.Subscribe([this] { ++clicks; });
+    }
+    SceneManager scenes{app};
+    int clicks = 0;
+};
+
+// SDL's window points (y down) of the button's centre and of a spot on no UI.
+constexpr int kButtonX = 880, kButtonY = 500 - 110;
+constexpr int kFreeX = 600, kFreeY = 400;
+
+TEST_F(InputBridgeTest, TheFreeDesktopMouseClicksTheUiWithoutCapturingOrReachingTheGame) {
+    HudRig rig;
+    InputBridge bridge(rig.app, rig.input, {});
+    bridge.SetUi(&rig.scenes);
+    bridge.Handle(MouseButtonEvent(kButtonX, kButtonY, true));
+    EXPECT_TRUE(bridge.uiPressed());
+    bridge.Handle(MouseMotion(kButtonX + 5, kButtonY, 5, 0, SDL_BUTTON_LMASK));
+    bridge.Handle(MouseButtonEvent(kButtonX + 5, kButtonY, false));
+    bridge.EndOfEvents();
+    rig.Frame();
+    EXPECT_EQ(rig.clicks, 0) << "a drag is no click";
+    bridge.Handle(MouseButtonEvent(kButtonX, kButtonY, true));
+    bridge.Handle(MouseButtonEvent(kButtonX, kButtonY, false));
+    bridge.EndOfEvents();
+    rig.Frame();
+    EXPECT_EQ(rig.clicks, 1);
+    EXPECT_FALSE(bridge.mouseCaptured());
+    EXPECT_FALSE(bridge.uiPressed());
+    EXPECT_EQ(rig.player.GetAxisRaw("LookHorizontal"), 0);
+
+    // Off the UI the click captures the mouse as ever; captured, the mouse is the game's, over the UI too.
+    bridge.Handle(MouseButtonEvent(kFreeX, kFreeY, true));
+    bridge.Handle(MouseButtonEvent(kFreeX, kFreeY, false));
+    EXPECT_TRUE(bridge.mouseCaptured());
+    bridge.Handle(MouseButtonEvent(kButtonX, kButtonY, true));
+    bridge.EndOfEvents();
+    rig.Frame();
+    EXPECT_TRUE(rig.player.GetButtonDown("Interaction"));
+    bridge.Handle(MouseButtonEvent(kButtonX, kButtonY, false));
+    EXPECT_EQ(rig.clicks, 1);
+}
+
+TEST_F(InputBridgeTest, APressTheUiTakesNeverReachesTheTouchControlsOrTheLook) {
+    HudRig rig;
+    InputBridge::Settings settings;
+    settings.mouseAsTouch = true;
+    InputBridge bridge(rig.app, rig.input, settings);
+    bridge.SetUi(&rig.scenes);
+
+    // On the HUD's button, over the layout's own Interaction button: the UI's alone, drags and all.
+    bridge.Handle(MouseButtonEvent(kButtonX, kButtonY, true));
+    bridge.EndOfEvents();
+    rig.Frame();
+    EXPECT_FALSE(rig.player.GetButton("Interaction"));
+    bridge.Handle(MouseButtonEvent(kButtonX, kButtonY, false));
+    bridge.EndOfEvents();
+    rig.Frame();
+    EXPECT_EQ(rig.clicks, 1);
+
+    // A finger on the UI and a second one on the stick: the second plays the game.
+    auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        return event;
+    };
+    const float bx = kButtonX / 1000.0f, by = kButtonY / 500.0f;
+    bridge.Handle(finger(SDL_FINGERDOWN, 1, bx, by));
+    bridge.Handle(finger(SDL_FINGERMOTION, 1, bx - 0.2f, by));
+    bridge.Handle(finger(SDL_FINGERDOWN, 2, 0.1f, 0.8f));
+    bridge.Handle(finger(SDL_FINGERMOTION, 2, 0.1f, 0.68f));  // up by the stick's radius
+    bridge.EndOfEvents();
+    rig.Frame();
+    EXPECT_EQ(rig.player.GetAxisRaw("LookHorizontal"), 0) << "the UI finger's drag turned the view";
+    EXPECT_FLOAT_EQ(rig.player.GetAxis("MovementForward"), 1);
+    EXPECT_TRUE(bridge.uiPressed());
+    bridge.Handle(finger(SDL_FINGERUP, 1, bx - 0.2f, by));
+    bridge.Handle(finger(SDL_FINGERUP, 2, 0.1f, 0.68f));
+    bridge.EndOfEvents();
+    rig.Frame();
+    EXPECT_FALSE(bridge.uiPressed());
+    EXPECT_EQ(rig.clicks, 1) << "dragged away: no click";
+
+    // Without the UI the same press is the layout's button again.
+    bridge.SetUi(nullptr);
+    bridge.Handle(MouseButtonEvent(kButtonX, kButtonY, true));
+    bridge.EndOfEvents();
+    rig.Frame();
+    EXPECT_TRUE(rig.player.GetButtonDown("Interaction"));
 }
 
 // The events come through SDL's own queue too (its "dummy" video driver needs no display).

@@ -48,6 +48,7 @@
 #include "game/player/gadgets/SleepingSprayConfig.h"
 #include "game/puzzles/PipesMiniGameConfig.h"
 #include "game/puzzles/TapeConfig.h"
+#include "game/ui/hints/HintCountSet.h"
 #include "game/ui/feedback/VibrationDatas.h"
 #include "game/ui/hints/HintData.h"
 #include "game/ui/hints/TaskData.h"
@@ -418,6 +419,7 @@ protected:
             {"PlayerWallsConfig", &Load<Puzzles::PlayerWallsConfig>},
             {"SleepingSprayConfig", &Load<Character::SleepingSprayConfig>},
             {"TrapsConfig", &Load<Traps::TrapsConfig>},
+            {"HintCountSet", &Load<Data::Hints::HintCountSet>},
         };
         const auto loader = loaders.find(type);
         if (loader == loaders.end()) return false;
@@ -498,8 +500,8 @@ TEST_F(ProjectContentTest, MissingAssetsStartFromTheirDefaultsWithAWarning) {
     const auto warnings = log.Messages(engine::LogType::Warning);
     // With the graphics levels, the sounds, the player, the other settings, the scenes' stats, the path
     // teleport, the antagonist's indicators, the sleeping spray, the player's traps, the petards, the
-    // electric traps and the player walls.
-    ASSERT_EQ(warnings.size(), 24u);
+    // electric traps, the player walls, the hint budgets and the ad network.
+    ASSERT_EQ(warnings.size(), 26u);
     EXPECT_EQ(warnings[0],
               "The project asset \"Project/ProjectContext\" is missing: the project's assets are read from "
               "their standard paths");

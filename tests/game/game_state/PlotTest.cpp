@@ -42,6 +42,9 @@ TEST(Plot, ANonEmptyTextLoadsAndNothingResetsEveryLocation) {
          R"({"Data":{"FarmState":3,"LairState":0,"SewerageState":1,"ForestState":0,"CircusState":1}})", true,
          FarmState::End, SewerageState::Default},
         {"malformed", R"({"Data":{"FarmState":)", false, FarmState::Start, SewerageState::Start},
+        {"a number naming no state",
+         R"({"Data":{"FarmState":1,"LairState":0,"SewerageState":7,"ForestState":0,"CircusState":0}})", false,
+         FarmState::Start, SewerageState::Start},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,11 +22,22 @@
 #include "game/antagonist/obstacles/PlayerWallsRepel.h"
 #include "game/antagonist/obstacles/PlayerWallsTouch.h"
 #include "game/game_state/GameSettings.h"
+#include "game/game_state/IVisualizationService.h"
 #include "game/game_state/data/PlayerWallsConfig.h"
-#include "game/ui/hud/VisualizationService.h"
 #include "support/DeathParts.h"
 
 namespace obstacles_test {
+
+// The HUD's vignette as the traps see it: only whether it pulses.
+class VignetteFlag final : public MainGame::UI::IVisualizationService {
+public:
+    void PlayVignetteAnimation() override { _pulse = true; }
+    void StopVignetteAnimation() override { _pulse = false; }
+    [[nodiscard]] bool IsVignettePulsing() const { return _pulse; }
+
+private:
+    bool _pulse = false;
+};
 
 template <class T>
 std::shared_ptr<T> Unowned(T* object) {
@@ -83,8 +94,7 @@ struct TrapParts {
     std::shared_ptr<MainGame::GameState> state;
     std::unique_ptr<hush_test::DeathParts> death;
     std::shared_ptr<MainGame::Character::CameraShake> shake;
-    std::shared_ptr<MainGame::UI::VisualizationService> visual =
-        std::make_shared<MainGame::UI::VisualizationService>();
+    std::shared_ptr<VignetteFlag> visual = std::make_shared<VignetteFlag>();
     std::shared_ptr<MainGame::Traps::PlayerWallsRepel> repel;
     std::shared_ptr<MainGame::AntagonistBrain::Antagonist> antagonist;
     std::shared_ptr<MainGame::Puzzles::ElectricTrapsConfig> trapsConfig;
