@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiDriver.h"
-#include "engine/ui/UiDriver.h"
 #include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
 #include "game/antagonist/body/AntagonistBindings.h"

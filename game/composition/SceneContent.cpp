@@ -6,7 +6,6 @@
 #include "game/composition/CharactersInstaller.h"
 #include "game/composition/CraftInstaller.h"
 #include "game/composition/DemoNarration.h"
-#include "game/composition/DemoPlotInitializer.h"
 #include "game/composition/FinalInstaller.h"
 #include "game/composition/LevelStarter.h"
 #include "game/composition/MenuInstaller.h"
@@ -42,7 +41,6 @@ void RegisterSceneContent() {
     Content::RegisterComponent<MainGame::Scenes::LevelStarter>("LevelStarter");
     Content::RegisterComponent<MainGame::Scenes::LoadScreen>("LoadScreen");
     Content::RegisterComponent<DemoNarration>("DemoNarration");
-    Content::RegisterComponent<DemoPlotInitializer>("DemoPlotInitializer");
     MainGame::States::RegisterPlotsContent();
 }
 

@@ -103,6 +103,8 @@ protected:
             [this](AbductionType t) { trace.push_back("OnAbduct " + std::string(engine::EnumNameOf(t))); });
         restore->OnRestoreAnimationEnded.Subscribe([this](RestoreType) { trace.push_back("restored"); });
         app.StepFrames(5);
+        // The start cutscene holds the player and the antagonist first.
+        for (int i = 0; i < 300 && player->Locked(); ++i) app.StepFrames(1);
     }
 
     void StepSeconds(double seconds) { app.StepFrames(static_cast<int>(seconds * 60 + 0.5)); }

@@ -15,7 +15,7 @@ namespace {
 
 TEST(CollisionEffectsRun, TheThrownBrickKnocksScuffsTheFloorAndFindsTheRugsCloth) {
     hush_test::TempDataFolder data;
-    const auto result = hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "20"});
+    const auto result = hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "15"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::string& out = result.output;
 

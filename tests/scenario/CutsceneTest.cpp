@@ -155,7 +155,7 @@ protected:
 // What `make run` shows of the cutscene, in this order among the other lines.
 TEST_F(CutsceneScenario, TheDemoRunUsesTheLeverAndPlaysItsCutscene) {
     hush_test::TempDataFolder data;
-    const auto result = hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "20"});
+    const auto result = hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "15"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::vector<std::string> expected = {"Used: Lever",
                                                "Cutscene LeverCutscene: enter",

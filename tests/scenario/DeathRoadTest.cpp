@@ -99,10 +99,10 @@ public:
 
 class DeathRoad : public hush_test::DemoLocation {
 protected:
-    void Start(bool continueSaved = false) {
+    void Start(bool continueSaved = false, bool settle = true) {
         sinkHandle.reset();
         trace.clear();
-        StartRun(continueSaved);
+        StartRun(continueSaved, settle);
         Bind();
     }
 
@@ -201,12 +201,16 @@ protected:
 };
 
 TEST_F(DeathRoad, TheScriptedWalkIntoSightEndsInTheBarn) {
-    engine::Random::InitState(20);  // the script's own seed, as the executable applies it
-    ASSERT_NO_FATAL_FAILURE(Start());
+    engine::Random::InitState(15);  // the script's own seed, as the executable applies it
+    ASSERT_NO_FATAL_FAILURE(Start(false, false));
     const int lives = state->Lifes();
     input.Play(*engine::Content::LoadAsset<engine::InputScript>("Scripts/Demo"));
-    trace.clear();  // the level start's own save is not the restore's
+    trace.clear();
     ASSERT_TRUE(StepUntil([this] { return Has("OnRestoreAnimationEnded Catch"); }, 90));
+    // The level start's own save comes when the start cutscene ends; it is not the restore's.
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.front(), "save (locked False, antagonist LookAround)");
+    trace.erase(trace.begin());
 
     // The catch component hears the state change before this test does, and the restore starts inside the
     // death animation's end announcement, up to its first wait: this test's own listeners, subscribed last,
@@ -311,7 +315,7 @@ TEST_F(DeathRoad, ARunSavedInTheMiddleOfARestoreRepeatsIt) {
     run.reset();  // the run ends before the wake-up scene has played
 
     log.Clear();
-    ASSERT_NO_FATAL_FAILURE(Start(true));  // the level's start restores while the scene loads
+    ASSERT_NO_FATAL_FAILURE(Start(true, false));  // the level's start restores while the scene loads
     ASSERT_TRUE(StepUntil([this] { return Has("OnRestoreAnimationEnded Catch"); }, 5));
     std::string lines = "\n";
     for (const auto& line : log.Messages()) lines += line + "\n";

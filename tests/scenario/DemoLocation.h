@@ -9,12 +9,14 @@
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
 #include "engine/input/InputManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "game/composition/GameContent.h"
 #include "game/composition/GameRun.h"
+#include "game/player/Player.h"
 #include "support/TempFolder.h"
 
 namespace hush_test {
@@ -32,8 +34,10 @@ protected:
         engine::Content::SetRoot(HUSH_SOURCE_DIR "/tests/content");
     }
 
-    // A new game on the demo location, or the saved run when `continueSaved` and there is one.
-    void StartRun(bool continueSaved) {
+    // A new game on the demo location, or the saved run when `continueSaved` and there is one. With
+    // `settle` it steps on until the start cutscene has let the player go (at most 5 s); a test that plays
+    // the demo's script starts it at once, as the executable does.
+    void StartRun(bool continueSaved, bool settle = true) {
         run = std::make_unique<CompositeRoot::GameRun>(app, scenes, input);
         run->Boot();
         if (continueSaved) {
@@ -41,6 +45,9 @@ protected:
         } else {
             run->StartNewGame();
         }
+        if (!settle) return;
+        auto player = run->SceneContainer()->TryResolve<MainGame::Character::Player>();
+        for (int i = 0; player && player->Locked() && i < 300; ++i) app.StepFrames(1);
     }
 
     TempDataFolder folder;

@@ -94,6 +94,8 @@ protected:
         petards = level.TryResolve<MainGame::Character::PetardsHandler>();
         motion = level.Resolve<MainGame::Character::CameraMotion>();
         model = run->ProjectContainer().Resolve<MainGame::Items::BackpackModel>();
+        // The start cutscene holds the player and the antagonist first.
+        for (int i = 0; i < 300 && player->Locked(); ++i) app.StepFrames(1);
     }
 
     MainGame::Items::Item* ItemNamed(const std::string& name) const {
@@ -300,7 +302,7 @@ TEST_F(Gadgets, TheSprayAndAPetardExcludeEachOther) {
 // climbing its link before; the backpack keeps one charge of each.
 TEST(GadgetsRun, TheScriptedRunUsesEachGadgetOnce) {
     hush_test::TempDataFolder data;
-    const auto result = hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "20"});
+    const auto result = hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "15"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::vector<std::string> expected = {"Start linking",
                                                "Enter LinkingState",

@@ -80,9 +80,9 @@ protected:
 
     // A new game on the demo with the demo script's own seed.
     void Start() {
-        engine::Random::InitState(20);
+        engine::Random::InitState(15);
         startTime = engine::Time::time();
-        StartRun(false);
+        StartRun(false, false);
         interactor = run->SceneContainer()->Resolve<MainGame::Interaction::Interactor>();
         player = run->SceneContainer()->Resolve<MainGame::Character::Player>();
         root = scenes.ActiveScene().Find("HUD");
@@ -356,10 +356,16 @@ TEST_F(Hud, TheRunSavesItsHintsAndStartsTheAds) {
 // button turns to its sit face.
 TEST_F(Hud, TheCrouchButtonCrouchesThePlayer) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    Step();
     engine::UiDriver ui(scenes);
     ASSERT_EQ(At("HUD/Crouch").GetComponent<engine::TouchButton>()->button(), "Crouch");
-    ASSERT_TRUE(Shows(Describe(), "Crouch=Icons/Stand")) << Describe();
+    EXPECT_EQ(ui.PointerDown("HUD/Crouch").ToString(), "BlockedBy(HUD/Crouch)")
+        << "the start cutscene hides it";
+    ui.PointerUp("HUD/Crouch");
+    ASSERT_TRUE(StepUntil([this] { return !player->Locked(); }, 2));
+    ASSERT_TRUE(StepUntil([this] { return Shows(Describe(), "Crouch=Icons/Stand"); }, 1)) << Describe();
+    const auto rect = engine::UI::ScreenRect(At("HUD/Crouch"));
+    ASSERT_TRUE(StepUntil(
+        [&] { return engine::UI::Raycast(scenes, (rect.min + rect.max) * 0.5f) == &At("HUD/Crouch"); }, 1));
     ASSERT_FALSE(player->IsCrouching());
     EXPECT_EQ(ui.PointerDown("HUD/Crouch").ToString(), "Clicked");
     Step();

@@ -57,7 +57,7 @@ class ItemsPath : public hush_test::DemoLocation {
 protected:
     // A new game (or the saved one) on the demo location, with its items, holders and the line player.
     void Start(bool continueSaved = false) {
-        StartRun(continueSaved);
+        StartRun(continueSaved, false);
         engine::Container& level = *run->SceneContainer();
         hands = level.Resolve<MainGame::Items::CharacterInventory>();
         player = level.Resolve<MainGame::Character::Player>();
@@ -111,7 +111,7 @@ protected:
 TEST_F(ItemsPath, TheDemoScriptCarriesDropsThrowsStoresAndUsesItems) {
     // The script's own seed, as the executable applies it: the antagonist's patrol, which the brick's
     // knocks can draw to the player, follows it.
-    engine::Random::InitState(20);
+    engine::Random::InitState(15);
     ASSERT_NO_FATAL_FAILURE(Start());
     auto* thrown = brick->GetComponent<MainGame::Interaction::ThrowItem>();
     ASSERT_NE(thrown, nullptr);
@@ -120,7 +120,7 @@ TEST_F(ItemsPath, TheDemoScriptCarriesDropsThrowsStoresAndUsesItems) {
     PlayDemoScript();
 
     // Picked up: in the hands, out of reach of the interactor's ray and of physics; its line said once.
-    StepTo(990);
+    StepTo(1020);
     ASSERT_EQ(hands->HeldItem(), brick.Get());
     EXPECT_EQ(brick->gameObject().layer(), Layer("Overlay"));
     EXPECT_FALSE(brick->IsAvailable());
@@ -129,7 +129,7 @@ TEST_F(ItemsPath, TheDemoScriptCarriesDropsThrowsStoresAndUsesItems) {
     EXPECT_THAT(said, ElementsAre("Audio/Clips/PickBrick"));
 
     // Dropped along the aim: free again, under the items parent, on the table ahead of the player.
-    StepTo(1030);
+    StepTo(1060);
     EXPECT_EQ(hands->HeldItem(), nullptr);
     EXPECT_EQ(brick->gameObject().layer(), Layer("Interaction"));
     EXPECT_TRUE(brick->IsAvailable());
@@ -139,43 +139,43 @@ TEST_F(ItemsPath, TheDemoScriptCarriesDropsThrowsStoresAndUsesItems) {
     EXPECT_GT(brick->transform().position().y, 0.6f) << "on the table, not the floor";
 
     // Picked up again (no second line), then thrown: a projectile until it lands once.
-    StepTo(1075);
+    StepTo(1105);
     ASSERT_EQ(hands->HeldItem(), brick.Get());
     EXPECT_EQ(said.size(), 1u);
-    StepTo(1082);
+    StepTo(1112);
     EXPECT_EQ(hands->HeldItem(), nullptr);
     EXPECT_EQ(brick->gameObject().layer(), Layer("Projectile"));
     EXPECT_TRUE(thrown->Pushed());
-    StepTo(1140);
+    StepTo(1170);
     EXPECT_EQ(brick->gameObject().layer(), Layer("Interaction"));
     EXPECT_FALSE(thrown->Pushed());
     EXPECT_EQ(landings, 1);
 
     // The bolt cutter onto the shelf and back into the hands.
-    StepTo(1275);
+    StepTo(1305);
     ASSERT_EQ(hands->HeldItem(), cutter.Get());
-    StepTo(1300);
+    StepTo(1330);
     EXPECT_EQ(hands->HeldItem(), nullptr);
     EXPECT_EQ(shelf->HeldItem(), cutter.Get());
     EXPECT_EQ(cutter->gameObject().layer(), Layer("InteractionView"));
     EXPECT_FALSE(cutter->IsAvailable());
-    StepTo(1340);
+    StepTo(1370);
     EXPECT_EQ(shelf->HeldItem(), nullptr);
     ASSERT_EQ(hands->HeldItem(), cutter.Get());
 
     // The cutter on the chains: the chains used up, the cutter gone from the hands and the scene.
-    StepTo(1420);
+    StepTo(1450);
     EXPECT_TRUE(chains->IsDisposed());
     EXPECT_EQ(hands->HeldItem(), nullptr);
     EXPECT_EQ(cutter, nullptr);
 
     // The brick fetched from where it landed and laid on the shelf.
-    StepTo(2300);
+    StepTo(2330);
     EXPECT_EQ(shelf->HeldItem(), brick.Get());
     EXPECT_EQ(hands->HeldItem(), nullptr);
 
     // The traps: counted in the backpack, let go at once and destroyed; the hands stay empty.
-    StepTo(2427);
+    StepTo(2457);
     EXPECT_EQ(traps, nullptr);
     EXPECT_EQ(backpack->GetItemsCount()[MainGame::Items::BackpackItemType::StickyTrap], 2);
     EXPECT_EQ(hands->HeldItem(), nullptr);
@@ -229,7 +229,7 @@ TEST_F(ItemsPath, SpawnedItemsLieUnderTheItemsParentAndASecondPickUpDropsTheFirs
 TEST_F(ItemsPath, APickUpLineIsSaidOnceAcrossASaveAndALoad) {
     ASSERT_NO_FATAL_FAILURE(Start());
     PlayDemoScript();
-    StepTo(990);
+    StepTo(1020);
     ASSERT_EQ(hands->HeldItem(), brick.Get());
     ASSERT_THAT(said, ElementsAre("Audio/Clips/PickBrick"));
     run->Checkpoint();
@@ -254,7 +254,7 @@ TEST_F(ItemsPath, APickUpLineIsSaidOnceAcrossASaveAndALoad) {
 // checkpoint keeps of them.
 TEST_F(ItemsPath, TheDemoRunNarratesItsItemsAndSavesThem) {
     hush_test::TempDataFolder data;
-    const auto result = hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "20"});
+    const auto result = hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "15"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::vector<std::string> expected = {"Picked up: Brick",
                                                "Dropped: Brick",

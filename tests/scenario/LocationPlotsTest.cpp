@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "DemoLocation.h"
+#include "Run.h"
 #include "engine/content/Content.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
 #include "game/antagonist/AntagonistAbilities.h"
 #include "game/antagonist/KillPlayer.h"
 #include "game/composition/plots/CircusStates.h"
+#include "game/composition/plots/FarmStates.h"
 #include "game/composition/plots/LairStates.h"
 #include "game/composition/plots/SewerageStates.h"
 #include "game/core/ISpawner.h"
@@ -26,14 +28,18 @@
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/cutscenes/CutScenePlayer.h"
 #include "game/interaction/PlayerTrigger.h"
+#include "game/interaction/TwoSideDoor.h"
+#include "game/items/CraftSystem.h"
 #include "game/items/Item.h"
 #include "game/player/Player.h"
 #include "game/presentation/cutscenes/EndGameTrigger.h"
 #include "game/presentation/dialogue/RadioCall.h"
+#include "game/presentation/interactions/AnimatableInteraction.h"
 
 namespace {
 
 using MainGame::States::GameProgress::CircusState;
+using MainGame::States::GameProgress::FarmState;
 using MainGame::States::GameProgress::LairState;
 using MainGame::States::GameProgress::Plot;
 using MainGame::States::GameProgress::SewerageState;
@@ -71,6 +77,78 @@ protected:
     std::shared_ptr<Plot> plot;
     std::shared_ptr<MainGame::Scenes::SceneTransfer> transfer;
 };
+
+// The farm is the demo location: the run's new game starts it in Start; the sticky trap's meeting, the spell
+// breaker and the note move it on, and a load finds it in the state the last checkpoint saved.
+TEST_F(LocationPlots, TheFarmGoesFromTheStickyTrapToItsNote) {
+    using MainGame::States::Opening::OpeningState;
+    EXPECT_TRUE(Logged("Analytics: Farm_state=Start"));
+    EXPECT_TRUE(Logged("Start Farm Start"));
+    auto& gate = *scenes.ActiveScene().Find("FarmGate")->GetComponent<MainGame::Interaction::TwoSideDoor>();
+    EXPECT_EQ(gate.StateTitle(), OpeningState::Locked);
+    app.StepSeconds(1);
+    EXPECT_FALSE(Player()->Locked()) << "the start cutscene's end lets the player go";
+
+    auto spawner = run->SceneContainer()->Resolve<MainGame::ISpawner<MainGame::Items::Item>>();
+    const auto spawn = [&](const char* item) {
+        auto* made = spawner->Spawn(engine::Content::LoadTemplate(item).get(), {1, 0.3f, -3}, {1, 0, 0, 0});
+        EXPECT_NE(made, nullptr);
+        return made;
+    };
+    auto* meeting =
+        scenes.ActiveScene().Find("Cutscenes/Meeting")->GetComponent<MainGame::Cutscenes::CutScenePlayer>();
+    int meetings = 0;
+    auto listening = meeting->OnEnter.Connect([&meetings] { ++meetings; });
+    ASSERT_TRUE(Player()->TryReceive(*spawn("Items/Stone")));
+    Player()->DropItem();
+    ASSERT_TRUE(Player()->TryReceive(*spawn("Items/StickyTraps")));
+    app.StepSeconds(1.9);
+    EXPECT_EQ(meetings, 0) << "two seconds after the pick-up";
+    app.StepSeconds(1);
+    EXPECT_EQ(meetings, 1);
+    EXPECT_EQ(plot->FarmState(), FarmState::Default);
+    EXPECT_EQ(gate.StateTitle(), OpeningState::Closed);
+    const auto lines = log.Messages();
+    const auto at = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    EXPECT_LT(at("Analytics: Farm_state=Default"), at("Start Farm Default"))
+        << "reported before the state's entry";
+
+    auto radio = run->SceneContainer()->Resolve<MainGame::Presentation::RadioCall>();
+    run->SceneContainer()->Resolve<MainGame::Items::CraftSystem>()->OnCrafted.Invoke(
+        *spawn("Items/SpellBreaker"));
+    EXPECT_EQ(plot->FarmState(), FarmState::YsolAbduct);
+    EXPECT_TRUE(Logged("Start Farm YsolAbduct"));
+    EXPECT_EQ(radio->Calls(), 1);
+
+    auto& note = *scenes.ActiveScene()
+                      .Find("FarmProps/Note")
+                      ->GetComponent<MainGame::Interaction::AnimatableInteraction>();
+    note.OnExit.Invoke();
+    EXPECT_EQ(plot->FarmState(), FarmState::End);
+    EXPECT_EQ(plot->CircusState(), CircusState::End) << "the farm's end opens the circus's";
+}
+
+TEST_F(LocationPlots, TheFarmLoadsInEachOfItsStates) {
+    struct Case {
+        FarmState state;
+        const char* started;
+    };
+    for (const auto& c :
+         {Case{FarmState::Start, "Start Farm Start"}, Case{FarmState::Default, "Start Farm Default"},
+          Case{FarmState::YsolAbduct, "Start Farm YsolAbduct"}, Case{FarmState::End, "Start Farm End"}}) {
+        SCOPED_TRACE(c.started);
+        plot->SetFarmState(c.state);
+        log.Clear();
+        Travel("demo");
+        EXPECT_TRUE(Logged(c.started));
+        EXPECT_TRUE(Player()->Locked()) << "the start cutscene holds the player";
+        app.StepSeconds(1);
+        EXPECT_FALSE(Player()->Locked());
+        EXPECT_EQ(plot->FarmState(), c.state);
+    }
+}
 
 TEST_F(LocationPlots, EveryLocationStartsInItsFirstStateAndLetsThePlayerGo) {
     struct Case {
@@ -218,6 +296,23 @@ TEST_F(LocationPlots, AChangeDuringPlayWaitsForTheNextCheckpoint) {
     EXPECT_EQ(record(), R"("SceneStates":"{\"Data\":{\"FarmState\":0,\"LairState\":0,\"SewerageState\":0,)"
                         R"(\"ForestState\":0,\"CircusState\":0}})")
         << "quitting now would keep the sewerage's Start";
+}
+
+// The executable's demo run meets the sticky trap's meeting and saves the farm in Default at its closing
+// checkpoint; the next run continues there.
+TEST(FarmRun, ASecondRunContinuesTheFarmInDefault) {
+    hush_test::TempDataFolder data;
+    const auto first = hush_test::RunHush({"--data-dir", data.Path().string()});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    for (const char* line : {"Analytics: Farm_state=Start", "Start Farm Start", "Save plot in file",
+                             "Subtitle: Farm/Meeting", "Analytics: Farm_state=Default", "Start Farm Default"})
+        EXPECT_NE(first.output.find(line), std::string::npos) << line;
+    EXPECT_NE(hush_test::ReadAll(data.Path() / "state.nq3").find(R"(\"FarmState\":1)"), std::string::npos);
+
+    const auto second = hush_test::RunHush({"--data-dir", data.Path().string(), "--frames", "120"});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("Start Farm Default"), std::string::npos);
+    EXPECT_EQ(second.output.find("Start Farm Start"), std::string::npos);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ std::string PatrolPart(const std::string& output) {
 
 hush_test::RunResult SeededRun() {
     hush_test::TempDataFolder data;
-    return hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "20"});
+    return hush_test::RunHush({"--data-dir", data.Path().string(), "--seed", "15"});
 }
 
 // The demo's antagonist patrols its two groups of spots behind the wall, searching each spot it reaches;
@@ -59,11 +59,13 @@ TEST(Patrol, ASeededRunPatrolsHearsTheStepsAndSearchesThere) {
     EXPECT_THAT(patrol, Not(HasSubstr("Enter Chase")));
     EXPECT_THAT(patrol, Not(HasSubstr("Antagonist state: Chase")));
 
-    ASSERT_GE(trace.size(), 3u) << first.output;
+    ASSERT_GE(trace.size(), 4u) << first.output;
+    // The level and then the farm's start state switch it off until the start cutscene has played.
     EXPECT_EQ(trace[0], "Antagonist Disabled");
-    EXPECT_EQ(trace[1], "Enter LookAround");
+    EXPECT_EQ(trace[1], "Antagonist Disabled");
+    EXPECT_EQ(trace[2], "Enter LookAround");
     // Two patrol cycles at least: a spot of a group drawn, walked to, reached and searched.
-    std::size_t at = 2;
+    std::size_t at = 3;
     for (int cycle = 0; cycle < 2; ++cycle) {
         SCOPED_TRACE(cycle);
         const std::size_t walk = IndexOf(trace, "Enter MoveToPoint", at);

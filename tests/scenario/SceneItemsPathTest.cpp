@@ -111,10 +111,9 @@ protected:
                     "children": [{"name": "Point", "transform": {"position": [0, 0.1, 0]}}]})"));
             if (scene == "B") {
                 for (auto& object : copy) {
-                    if (object["name"] != "Level") continue;
-                    for (auto& component : object["components"])
-                        if (component["type"] == "DemoPlotInitializer")
-                            component["_itemsFilter"] = "Project/Tools";
+                    if (object["name"] != "States") continue;
+                    for (auto& state : object["children"])
+                        for (auto& component : state["components"]) component["_filter"] = "Project/Tools";
                 }
             }
             hush_test::WriteAll(root / ("scenes/" + scene + ".json"), copy.dump());

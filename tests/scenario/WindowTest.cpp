@@ -90,9 +90,10 @@ protected:
     }
 };
 
-// At frame 170 the player stands before the cellar door; at 180 the script opens it, and it has swung by 270.
+// At frame 200 the player stands before the cellar door; at 210 the script opens it, and it has swung by 300
+// (the start cutscene holds the player for the first 30 frames).
 TEST_F(WindowRun, TheCellarDoorFillsTheMiddleAndOpensOntoWhatIsBehindIt) {
-    const Picture before = Shot(170);
+    const Picture before = Shot(200);
     ASSERT_FALSE(before.Empty());
     EXPECT_GT(before.Colours(), 4) << "not a blank picture";
     const auto door = before.Mean(0.5, 0.5, 24);
@@ -101,14 +102,14 @@ TEST_F(WindowRun, TheCellarDoorFillsTheMiddleAndOpensOntoWhatIsBehindIt) {
     EXPECT_GT(door[1], door[2]);
     EXPECT_GT(door[0], 60);
 
-    const Picture after = Shot(270);
+    const Picture after = Shot(300);
     ASSERT_FALSE(after.Empty());
     EXPECT_GT(Distance(after.Mean(0.5, 0.5, 24), door), 30) << "the middle still shows the door";
 }
 
 TEST_F(WindowRun, ThePhoneLayoutShowsTheStickAndButtons) {
-    const Picture pc = Shot(30, "pc");
-    const Picture phone = Shot(30, "mobile");
+    const Picture pc = Shot(60, "pc");
+    const Picture phone = Shot(60, "mobile");
     ASSERT_FALSE(pc.Empty());
     ASSERT_FALSE(phone.Empty());
     // The HUD's stick sits in the lower left, its crouch button in the lower right; the desktop picture has
