@@ -23,6 +23,7 @@
 #include "game/composition/plots/LairStates.h"
 #include "game/composition/plots/SewerageStates.h"
 #include "game/core/ISpawner.h"
+#include "game/game_state/GameState.h"
 #include "game/game_state/Plot.h"
 #include "game/game_state/PlotInitializer.h"
 #include "game/game_state/SceneTransfer.h"
@@ -193,6 +194,24 @@ TEST_F(LocationPlots, TheLairTransformsOnceAndIsFoundInDefaultWhenLoadedAgain) {
     Travel("lair");
     EXPECT_TRUE(Logged("Start Lair Default"));
     EXPECT_FALSE(Logged("Start Lair Start"));
+}
+
+// Loaded after a death, the lair restores the player and waits: its transformation starts when the player
+// walks into one of its triggers.
+TEST_F(LocationPlots, TheLairAfterADeathWaitsForItsTriggers) {
+    run->ProjectContainer().Resolve<MainGame::GameState>()->SetPlayerKilled(true);
+    Travel("lair");
+    EXPECT_TRUE(Logged("Start Lair Start"));
+    app.StepSeconds(5);  // the restore instead of the start cutscene
+    EXPECT_FALSE(Player()->Locked());
+    EXPECT_EQ(plot->LairState(), LairState::Start) << "no transformation before a trigger";
+    auto* trigger = scenes.ActiveScene().Find("Triggers/North");
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->activeInHierarchy());
+    Player()->SetPositionAndRotation(trigger->transform().position(), Player()->Rotation());
+    app.StepSeconds(4);  // the transformation and the fade-out
+    EXPECT_EQ(plot->LairState(), LairState::Default);
+    EXPECT_FALSE(trigger->activeInHierarchy()) << "the triggers go with the transformation";
 }
 
 TEST_F(LocationPlots, ADeathDuringTheLairsPhrasesEndsThemBeforeTheRadio) {
