@@ -15,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/TouchInput.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/TouchControls.h"
@@ -141,9 +142,13 @@ void FrontEnd::Draw() {
         }
     }
     // A HUD with its own touch buttons and stick replaces the built-in layout.
-    const bool uiTouch = HasUiTouchControls(_scenes);
-    if (_bridge) _bridge->SetLayoutEnabled(!uiTouch);
-    if (_touchControls && !uiTouch) _touchControls->Draw(_scenes, width, height);
+    // Only a change of the scene tree can change the answer: the scan runs once per UI revision.
+    if (_touchRevision != UiRevision::Current()) {
+        _touchRevision = UiRevision::Current();
+        _uiTouch = HasUiTouchControls(_scenes);
+    }
+    if (_bridge) _bridge->SetLayoutEnabled(!_uiTouch);
+    if (_touchControls && !_uiTouch) _touchControls->Draw(_scenes, width, height);
 }
 
 int FrontEnd::Run(int frames, bool fixedStep) {

@@ -9,6 +9,7 @@
 //   front.AddDrawer(renderer);                                       // then the 2D overlay
 //   front.Run(frames, fixedStep);
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,6 +81,9 @@ private:
     std::vector<std::shared_ptr<IFrameDrawer>> _pending;
     std::vector<std::shared_ptr<IFrameDrawer>> _drawers;
     std::unique_ptr<IFrameDrawer> _touchControls;  // over everything, while the mouse is a finger
+    // Whether the scenes bring touch controls of their own, as of the UI revision it was read at.
+    std::uint64_t _touchRevision = 0;
+    bool _uiTouch = false;
     std::function<bool()> _openAudio;
     std::function<void()> _closeAudio;
     bool _controllersStarted = false;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/UiDriver.h"
 #include "game/antagonist/AntagonistEarsSensor.h"
 #include "game/antagonist/AntagonistEyesSensor.h"
@@ -211,7 +212,9 @@ void DemoNarration::LateUpdate() {
         "Movement",      "Crouch",           "Drop",        "Apply",         "Back",
         "Hint",          "HintNotification", "Pause",       "Backpack",      "StickyTrap",
         "SleepingSpray", "Petards",          "Save",        "Collectables",  "PopUp"};
-    if (!_hud) return;
+    // What the HUD shows changes only with the UI revision.
+    if (!_hud || _hudRevision == engine::UiRevision::Current()) return;
+    _hudRevision = engine::UiRevision::Current();
     std::string shown = engine::UiDriver::Describe(*_hud, kWidgets);
     if (shown == _shownHud) return;
     _shownHud = std::move(shown);

@@ -19,6 +19,7 @@
 // trigger restored as spent stays silent). After each frame that changed what "_hud" shows it logs its
 // widgets, e.g. "HUD: AimPoint Interaction=Icons/Hand ViewMessage="Sticky trap" Crouch=Icons/Stand ...".
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -115,6 +116,7 @@ private:
     std::vector<engine::Subscription> _subscriptions;
     std::string _shownSubtitle;
     std::string _shownHud;
+    std::uint64_t _hudRevision = 0;
     engine::CancellationTokenSource _cancellation;
 };
 
