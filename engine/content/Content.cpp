@@ -785,6 +785,27 @@ bool Content::SceneExists(std::string_view path) {
     return std::filesystem::is_regular_file(FileOf("scenes", path), error);
 }
 
+std::vector<std::string> Content::AssetPathsIn(std::string_view folder) {
+    CheckResourcePath(folder);
+    const auto& root = GetState().root;
+    if (root.empty()) throw InvalidOperationException("The content root is not set (Content::SetRoot)");
+    const std::filesystem::path assets = root / "assets";
+    const std::filesystem::path directory = assets / std::string(folder);
+    std::vector<std::string> paths;
+    std::error_code error;
+    if (!std::filesystem::is_directory(directory, error)) return paths;
+    for (std::filesystem::recursive_directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
+        auto relative = it->path().lexically_relative(assets);
+        relative.replace_extension();
+        paths.push_back(relative.generic_string());
+    }
+    if (error) throw ContentException(directory.string() + ": cannot list the folder: " + error.message());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
 bool Content::TemplateExists(std::string_view path) {
     if (ResourcePathProblem(path) || GetState().root.empty()) return false;
     std::error_code error;

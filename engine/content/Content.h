@@ -47,6 +47,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -86,7 +87,23 @@ struct ComponentType {
                  std::string_view typeName) = nullptr;
     void* (*self)(Component& component) = nullptr;  // the T object, which the injector expects
     Injector injector;                              // empty when T has no Construct/Inject
+    // Throws a null T*, so that a catch clause can tell whether T is a given class or derives from it
+    // (IsComponentA): type_info alone cannot answer that.
+    void (*throwNull)() = nullptr;
 };
+
+// True when the registered type is B or a public class derived from it.
+template <class B>
+[[nodiscard]] bool IsComponentA(const ComponentType& type) {
+    if (!type.throwNull) return false;
+    try {
+        type.throwNull();
+    } catch (B*) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
 
 // An asset type the files can name.
 struct AssetType {
@@ -151,8 +168,24 @@ public:
     static std::shared_ptr<const T> LoadAsset(std::string_view path) {
         return std::static_pointer_cast<const T>(LoadAssetView(path, typeid(T)));
     }
+    // Every T asset under content/assets/<folder>/ (subfolders too), in the order of their resources paths
+    // (ordinal). A missing folder gives none; a file there that is not a T throws as LoadAsset does.
+    template <class T>
+    static std::vector<std::shared_ptr<const T>> LoadAssets(std::string_view folder) {
+        std::vector<std::shared_ptr<const T>> assets;
+        for (const auto& path : AssetPathsIn(folder)) assets.push_back(LoadAsset<T>(path));
+        return assets;
+    }
+    // The resources paths of the asset files under content/assets/<folder>/, sorted.
+    [[nodiscard]] static std::vector<std::string> AssetPathsIn(std::string_view folder);
+
     // The template at content/templates/<path>.json, checked and cached on first use.
     static std::shared_ptr<const ObjectTemplate> LoadTemplate(std::string_view path);
+    // Reads a template as data, building nothing: the first component of its root that is a T (registered
+    // as T or as a class derived from it), with the members that D lists read into a new D (assets loaded;
+    // the members D does not list are skipped). None when the root has no such component. D lists no refs.
+    template <class T, class D>
+    [[nodiscard]] static std::optional<D> InspectRootComponent(const ObjectTemplate& original);
 
     // A new hierarchy built from the template, named "<name>(Clone)": under `parent` with the template's
     // local pose, else a root of the active scene at the template's pose (or at `position`/`rotation`, world
@@ -216,7 +249,34 @@ void Content::RegisterComponent(std::string name) {
     };
     type.self = [](Component& component) -> void* { return static_cast<T*>(&component); };
     type.injector = InjectorFor<T>();
+    type.throwNull = [] { throw static_cast<T*>(nullptr); };
     AddComponentType(std::move(type), FieldNames<T>());
+}
+
+template <class T, class D>
+std::optional<D> Content::InspectRootComponent(const ObjectTemplate& original) {
+    const TemplateNode& root = original.Root();
+    const auto& components = root.components;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const TemplateComponent& component = components[i];
+        if (!component.type || !IsComponentA<T>(*component.type)) continue;
+        // An instance's components are its template's, whose file their fields were written in.
+        FieldReader reader(root.instanceOf ? root.instanceOf->File() : original.File(),
+                           FieldReader::Mode::NoRefs);
+        reader.Path().PushMember("components");
+        reader.Path().PushIndex(i);
+        D data{};
+        const Fields<D>& fields = Fields<D>::Of();
+        for (const auto& [key, member] : component.fields.items()) {
+            const auto* entry = fields.Find(key);
+            if (!entry) continue;
+            reader.Path().PushMember(entry->name);
+            entry->read(&data, member, reader);
+            reader.Path().Pop();
+        }
+        return data;
+    }
+    return std::nullopt;
 }
 
 template <class T, class... Views>

@@ -207,6 +207,15 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
     if (_isKinematic == kinematic) return;
     _isKinematic = kinematic;
     SettingsChanged();
+    // A body taken over by code keeps none of its motion: made dynamic again, it starts at rest.
+    if (kinematic) {
+        _velocity = Vector3(0, 0, 0);
+        _angularVelocity = Vector3(0, 0, 0);
+        if (_proxy) {
+            _proxy->body->setLinearVelocity(btVector3(0, 0, 0));
+            _proxy->body->setAngularVelocity(btVector3(0, 0, 0));
+        }
+    }
 }
 
 void Rigidbody::SetUseGravity(bool use) {

@@ -84,6 +84,7 @@ public:
     [[nodiscard]] float mass() const { return _mass; }
     void SetMass(float mass);
     [[nodiscard]] bool isKinematic() const { return _isKinematic; }
+    // Turning kinematic zeroes both velocities, so a body made dynamic again starts at rest.
     void SetIsKinematic(bool kinematic);
     [[nodiscard]] bool useGravity() const { return _useGravity; }
     void SetUseGravity(bool use);

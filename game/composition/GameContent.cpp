@@ -97,8 +97,6 @@ void ProjectContextAsset::Describe(engine::Fields<ProjectContextAsset>& f) {
         .Field("_playerData", &ProjectContextAsset::_playerData)
         .Field("_otherSettings", &ProjectContextAsset::_otherSettings)
         .Field("_graphicsData", &ProjectContextAsset::_graphicsData)
-        .Asset("_blueprints", &ProjectContextAsset::_blueprints)
-        .Asset("_tapes", &ProjectContextAsset::_tapes)
         .Asset("_tasks", &ProjectContextAsset::_tasks);
 }
 
@@ -266,8 +264,8 @@ BootstrapData LoadBootstrapData() {
     auto scenes = LoadOrDefault<MainGame::Data::Scenes::ScenesDataInstaller>(paths._scenesData, "_scenesData",
                                                                              nullptr, contextFile);
     if (scenes) data._scenesData = std::make_shared<MainGame::Data::Scenes::ScenesData>(scenes->Data());
-    data._blueprints = paths._blueprints;
-    data._tapes = paths._tapes;
+    data._blueprints = Content::LoadAssets<MainGame::Items::BlueprintConfig>("Craft");
+    data._tapes = Content::LoadAssets<MainGame::Puzzles::TapeConfig>("BoomboxTapes");
     data._tasks = paths._tasks;
     return data;
 }

@@ -9,7 +9,10 @@
 // The installer's assets are named by the asset "Project/ProjectContext" (ProjectContextAsset below):
 //
 //   {"type": "ProjectContext", "_platformSettings": "Project/PlatformSettings", ...,
-//    "_blueprints": ["Craft/Axe"], "_tapes": [], "_tasks": ["Tasks/FindTheKey"]}
+//    "_tasks": ["Tasks/FindTheKey"]}
+//
+// The recipes and the boombox tapes are not listed: they are every asset of the folders "Craft" and
+// "BoomboxTapes", in path order (Content::LoadAssets).
 //
 // Every member may be left out: a single asset then has its standard path (the defaults below), a list is
 // empty.
@@ -54,8 +57,6 @@ struct ProjectContextAsset {
     std::string _playerData = "Data/PlayerDataInstaller";
     std::string _otherSettings = "Data/OtherSettingsInstaller";
     std::string _graphicsData = "Data/Graphics/GraphicsData";
-    std::vector<std::shared_ptr<const MainGame::Items::BlueprintConfig>> _blueprints;
-    std::vector<std::shared_ptr<const MainGame::Puzzles::TapeConfig>> _tapes;
     std::vector<std::shared_ptr<const MainGame::Hints::TaskData>> _tasks;
 
     static void Describe(engine::Fields<ProjectContextAsset>& f);

@@ -31,6 +31,7 @@
 #include "game/game_state/zones/CheckVolume.h"
 #include "game/game_state/zones/GameZone.h"
 #include "game/interaction/IEnvironmentDisposable.h"
+#include "game/items/Breakables.h"
 #include "game/items/CharacterInventory.h"
 #include "game/items/Item.h"
 #include "game/items/ItemsSpawner.h"
@@ -49,6 +50,7 @@
 #include "game/ui/hints/HintEntitysHandler.h"
 #include "game/ui/hints/HintsSystem.h"
 #include "game/ui/hints/IHintEntity.h"
+#include "game/ui/hud/CollectableVisualize.h"
 #include "game/ui/options/MainGameOptions.h"
 
 namespace CompositeRoot {
@@ -117,6 +119,14 @@ void SceneInstaller::BindItemsServices() {
                 std::move(serializer), std::move(states),
                 Serialization::SceneCollectables::FindCollectables(*scene));
         });
+    // The HUD counter of the scene's HUD, when it has one.
+    Bind<UI::CollectableVisualize>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
+        [scene](Resolver& r) {
+            return std::make_shared<UI::CollectableVisualize>(
+                r.Resolve<Serialization::SceneCollectables>(),
+                engine::Ref<UI::CollectableUI>(scene->FindObjectOfType<UI::CollectableUI>(true)));
+        });
+    Bind<Items::BreakItems>().AsSingle().NonLazy();
     Bind<Serialization::RefreshSceneStates>().WithInterfaces<IDisposable>().AsSingle().NonLazy().FromFactory(
         [](Resolver& r) {
             auto transfer = r.Resolve<Scenes::SceneTransfer>();

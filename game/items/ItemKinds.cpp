@@ -43,6 +43,9 @@ void RegisterItemKinds() {
     Content::RegisterAsset<Data::Presets::PositionPreset>("PositionPreset");
     Content::RegisterComponent<Item>("Item");
     Content::RegisterComponent<Interaction::Workbench>("Workbench");
+    Content::RegisterComponent<Interaction::WorkbenchStorage>("WorkbenchStorage");
+    Content::RegisterComponent<Interaction::CraftedStorage>("CraftedStorage");
+    Content::RegisterComponent<Interaction::SelectBlueprintInteraction>("SelectBlueprintInteraction");
     Content::RegisterComponent<AlcoholItem>("AlcoholItem");
     Content::RegisterComponent<BandageItem>("BandageItem");
     Content::RegisterComponent<BatteryItem>("BatteryItem");

@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "game/items/IBackpackPlacing.h"
 #include "game/items/Item.h"
+#include "game/items/Lighter.h"
 
 namespace MainGame::Items {
 
@@ -57,8 +58,6 @@ HUSH_PLAIN_ITEM(RubberBoots)
 HUSH_PLAIN_ITEM(Shovel)
 HUSH_PLAIN_ITEM(SleepingPill)
 HUSH_PLAIN_ITEM(Wrench)
-// Lights up on request; its animations and timer come with the lighter's own behaviour.
-HUSH_PLAIN_ITEM(Lighter)
 
 #undef HUSH_PLAIN_ITEM
 

@@ -3,12 +3,15 @@
 #include "engine/content/Content.h"
 #include "game/items/BikeBasket.h"
 #include "game/items/BlueprintConfig.h"
+#include "game/items/Breakables.h"
+#include "game/items/ItemGiver.h"
 #include "game/items/ItemKinds.h"
 #include "game/items/ItemsCollector.h"
 #include "game/items/ItemsDataCollector.h"
 #include "game/items/PositionDataSetter.h"
 #include "game/items/PresetSetter.h"
 #include "game/items/StoragePoint.h"
+#include "game/items/WorkbenchBoard.h"
 #include "game/items/mockups/BasketItemsMockup.h"
 #include "game/items/mockups/RespawnedItemMockup.h"
 #include "game/items/switching/ActivateSceneObjects.h"
@@ -23,12 +26,21 @@ void RegisterItemsContent() {
     Content::RegisterAsset<BlueprintConfig>("BlueprintConfig");
     Content::RegisterAsset<WorkbenchConfig>("WorkbenchConfig");
     RegisterItemKinds();
+    Content::RegisterAsset<BreakingPartsData>("BreakingPartsData");
+    Content::RegisterComponent<BreakingParts>("BreakingParts");
+    Content::RegisterComponent<BreakThrowable>("BreakThrowable");
+    Content::RegisterComponent<ItemGiver>("ItemGiver");
     // Their Construct needs the player settings (spots) and the player and plot (baskets).
     Content::RegisterComponent<StoragePoint>("StoragePoint");
     Content::RegisterComponent<BasketSection>("BasketSection");
     Content::RegisterComponent<BikeBasket>("BikeBasket");
     Content::RegisterComponent<Traps::StickyTrapBehaviour>("StickyTrapBehaviour");
     Content::RegisterAsset<Traps::TrapsConfig>("TrapsConfig");
+    // The workbench's board.
+    Content::RegisterComponent<Interaction::WorkbenchIcon>("WorkbenchIcon");
+    Content::RegisterComponent<Interaction::WorkbenchBoardSide>("WorkbenchBoardSide");
+    Content::RegisterComponent<Interaction::WorkbenchVisualization>("WorkbenchVisualization");
+    Content::RegisterComponent<Interaction::WorkbenchSound>("WorkbenchSound");
     // Mock-ups (their Construct needs the respawn and the tracking, or the travel, scene items and baskets)
     // and switchable groups.
     Content::RegisterComponent<RespawnedItemMockup>("RespawnedItemMockup");

@@ -5,7 +5,7 @@
 
 namespace MainGame::Data::Presets {
 
-using Items::StorageType;
+using MainGame::Items::StorageType;
 
 void PositionDataSetter::Describe(engine::Fields<PositionDataSetter>& f) {
     f.Asset("_preset", &PositionDataSetter::_preset);

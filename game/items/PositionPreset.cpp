@@ -7,7 +7,7 @@
 
 namespace MainGame::Data::Presets {
 
-using Items::StorageType;
+using MainGame::Items::StorageType;
 using Utils::Transformation::TransformPoint;
 
 void ItemPreset::Describe(engine::Fields<ItemPreset>& f) {

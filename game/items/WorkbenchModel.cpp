@@ -66,8 +66,84 @@ void WorkbenchModel::UpdateCraftConditions() {
             component = &_selectedBlueprint->RequiredItems[i];
         _slotModels[i].SetComponentData(component);
     }
+    UpdateCanCraft();
+}
+
+void WorkbenchModel::UpdateCanCraft() {
     _canCraft = std::all_of(_slotModels.begin(), _slotModels.end(),
                             [](const WorkbenchSlotModel& slot) { return slot.IsItemCorrect(); });
+}
+
+WorkbenchSerializedData& WorkbenchModel::Record() {
+    // Only before the first load or clear: start one so the change is not lost from the next save.
+    if (!_serializedData) {
+        _serializedData.emplace();
+        _serializedData->SelectedBlueprintIndex = _selectedBlueprintIndex;
+    }
+    return *_serializedData;
+}
+
+bool WorkbenchModel::IsBlueprintContains(const BlueprintConfig& config) const {
+    return std::any_of(_availableBlueprints.begin(), _availableBlueprints.end(),
+                       [&config](const auto& blueprint) { return blueprint->Id == config.Id(); });
+}
+
+std::shared_ptr<const Blueprint> WorkbenchModel::AddNewBlueprint(const BlueprintConfig& config) {
+    if (!_blueprintsFactory->Contains(config.Id())) {
+        engine::Log::Error("Can't add blueprint \"" + config.Id() +
+                           "\": no BlueprintConfig with that id in the \"Craft\" folder");
+        return nullptr;
+    }
+    auto blueprint = std::make_shared<const Blueprint>(_blueprintsFactory->Create(config));
+    _availableBlueprints.push_back(blueprint);
+    Record().AvailableBlueprintIds.push_back(blueprint->Id);
+    if (AvailableBlueprintsCount() == 1) SetSelectedBlueprintIndex(0);
+    return blueprint;
+}
+
+void WorkbenchModel::SelectBlueprint(const Blueprint& blueprint) {
+    const auto found =
+        std::find_if(_availableBlueprints.begin(), _availableBlueprints.end(),
+                     [&blueprint](const auto& available) { return available.get() == &blueprint; });
+    SetSelectedBlueprintIndex(
+        found == _availableBlueprints.end() ? -1 : static_cast<int>(found - _availableBlueprints.begin()));
+}
+
+void WorkbenchModel::SelectNextBlueprint() {
+    const int next = _selectedBlueprintIndex + 1;
+    SetSelectedBlueprintIndex(next < AvailableBlueprintsCount() ? next : 0);
+}
+
+void WorkbenchModel::RemoveCurrentBlueprint() {
+    if (!_selectedBlueprint) return;
+    const auto removed = _selectedBlueprint;
+    std::erase(_availableBlueprints, removed);
+    auto& ids = Record().AvailableBlueprintIds;
+    if (const auto id = std::find(ids.begin(), ids.end(), removed->Id); id != ids.end()) ids.erase(id);
+    int index = _selectedBlueprintIndex - 1;
+    if (index < 0 && !_availableBlueprints.empty()) index = 0;
+    SetSelectedBlueprintIndex(index);
+}
+
+void WorkbenchModel::SetItemToSlot(int index, std::string itemId) {
+    _slotModels[index].StoreItem(std::move(itemId));
+    UpdateCanCraft();
+}
+
+void WorkbenchModel::Craft() {
+    _hasCraftedItem = true;
+    _craftedItemPath = _selectedBlueprint ? _selectedBlueprint->ResultItemPath : std::string();
+    for (auto& slot : _slotModels) slot.ClearStoredItem();
+}
+
+void WorkbenchModel::ClearCraftedStorage() {
+    _craftedItemPath.clear();
+    _hasCraftedItem = false;
+}
+
+void WorkbenchModel::SetCraftedItem(bool hasItem, std::string itemPath) {
+    _hasCraftedItem = hasItem;
+    _craftedItemPath = std::move(itemPath);
 }
 
 }  // namespace MainGame::Items

@@ -59,13 +59,35 @@ public:
     }
 
     [[nodiscard]] bool CanCraft() const { return _selectedBlueprint && _canCraft && !_hasCraftedItem; }
+    [[nodiscard]] bool CanSelectNexBlueprint() const {
+        return AvailableBlueprintsCount() > 1 && !_hasCraftedItem;
+    }
     [[nodiscard]] bool HasCraftedItem() const { return _hasCraftedItem; }
     [[nodiscard]] const std::string& CraftedItemPath() const { return _craftedItemPath; }
     // No range check: callers check.
     [[nodiscard]] WorkbenchSlotModel& GetSlotModelByIndex(int index) { return _slotModels[index]; }
 
+    [[nodiscard]] bool IsBlueprintContains(const BlueprintConfig& config) const;
+    // Appends the recipe (selected when it is the first). A recipe whose id the factory cannot find again
+    // would be saved and break every later load, so it is refused with an error: none is returned.
+    std::shared_ptr<const Blueprint> AddNewBlueprint(const BlueprintConfig& config);
+    // By identity: a blueprint that is not one of AvailableBlueprints() selects none.
+    void SelectBlueprint(const Blueprint& blueprint);
+    // Wraps round to the first.
+    void SelectNextBlueprint();
+    // Drops the selected blueprint and selects the one before it (the first when it was the first); none
+    // only once the list is empty. Nothing happens while none is selected.
+    void RemoveCurrentBlueprint();
+    void SetItemToSlot(int index, std::string itemId);
+    // The selected blueprint's result waits in the result spot and the slots are emptied.
+    void Craft();
+    void ClearCraftedStorage();
+    void SetCraftedItem(bool hasItem, std::string itemPath);
+
 private:
     void UpdateCraftConditions();
+    void UpdateCanCraft();
+    WorkbenchSerializedData& Record();
 
     std::shared_ptr<const BlueprintsFactory> _blueprintsFactory;
     std::shared_ptr<const WorkbenchConfig> _config;

@@ -332,3 +332,52 @@ TEST_F(ContentTest, RegistrationIsOncePerNameAndType) {
 }
 
 }  // namespace content_test
+
+namespace content_test {
+
+TEST_F(ContentTest, LoadAssetsReadsAFolderInPathOrder) {
+    std::vector<float> speeds;
+    for (const auto& settings : Content::LoadAssets<DoorSettings>("test/Folder"))
+        speeds.push_back(settings->speed);
+    EXPECT_THAT(speeds, ElementsAre(3, 1, 2));  // "Sub/c" sorts before "a" and "b"; README.txt is no asset
+    EXPECT_EQ(Content::LoadAssets<DoorSettings>("test/Folder")[1],
+              Content::LoadAsset<DoorSettings>("test/Folder/a"));
+    EXPECT_TRUE(Content::LoadAssets<DoorSettings>("test/NoSuchFolder").empty());
+
+    try {
+        (void)Content::LoadAssets<DoorSettings>("test/Mixed");
+        FAIL() << "expected a ContentException";
+    } catch (const ContentException& error) {
+        EXPECT_THAT(error.what(), HasSubstr("assets/test/Mixed/b.json: a TestLampSettings asset is not a"));
+    }
+    EXPECT_THROW((void)Content::LoadAssets<DoorSettings>("../test"), ContentException);
+}
+
+// What an inspection reads of a door: a field of its base and an asset, no refs.
+struct DoorView {
+    float _openDuration = 0;
+    std::shared_ptr<const DoorSettings> _settings;
+    static void Describe(Fields<DoorView>& f) {
+        f.Field("_openDuration", &DoorView::_openDuration).Asset("_settings", &DoorView::_settings);
+    }
+};
+
+TEST_F(ContentTest, InspectionReadsTheRootComponentAsDataWithoutBuildingIt) {
+    for (const char* path : {"test/Inspected", "test/InspectedInstance"}) {
+        SCOPED_TRACE(path);
+        const auto original = Content::LoadTemplate(path);
+        // Asked by a base class: the registered TestDoor derives from it.
+        const auto door = Content::InspectRootComponent<DoorBase, DoorView>(*original);
+        ASSERT_TRUE(door.has_value());
+        EXPECT_EQ(door->_openDuration, 2);
+        EXPECT_EQ(door->_settings, Content::LoadAsset<DoorSettings>("test/DoorSettings"));
+        // Another base of it finds the same component.
+        EXPECT_TRUE((Content::InspectRootComponent<IOpenable, DoorView>(*original)).has_value());
+    }
+    EXPECT_EQ(scene.rootCount(), 0);
+    // Only the root counts: the door template's hinge sits on a child.
+    EXPECT_FALSE(
+        (Content::InspectRootComponent<Hinge, DoorView>(*Content::LoadTemplate("test/Door"))).has_value());
+}
+
+}  // namespace content_test

@@ -96,6 +96,27 @@ TEST_F(RigidbodyTest, KinematicBodyTravelsAndPushes) {
     EXPECT_NEAR(pusher.position().x, -5, 1e-5f);
 }
 
+TEST_F(RigidbodyTest, TurningKinematicDropsVelocities) {
+    Rigidbody& thrown = Crate({0, 5, 0});
+    thrown.SetUseGravity(false);
+    thrown.SetVelocity({3, 0, 0});
+    thrown.SetAngularVelocity({0, 2, 0});
+    Step();
+    Rigidbody& unborn = Crate({4, 5, 0});  // its velocity set before any step
+    unborn.SetVelocity({1, 1, 1});
+
+    for (Rigidbody* body : {&thrown, &unborn}) {
+        body->SetIsKinematic(true);
+        EXPECT_EQ(body->velocity(), Vector3(0, 0, 0));
+        EXPECT_EQ(body->angularVelocity(), Vector3(0, 0, 0));
+    }
+    thrown.SetIsKinematic(false);
+    const Vector3 where = thrown.transform().position();
+    Step();
+    EXPECT_NEAR(thrown.transform().position().x, where.x, 1e-5f);
+    EXPECT_EQ(thrown.velocity(), Vector3(0, 0, 0));
+}
+
 TEST_F(RigidbodyTest, TeleportsKeepVelocityAndDetectCollisionsSwitches) {
     Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
     Rigidbody& body = Crate({0, 0.5f, 0});

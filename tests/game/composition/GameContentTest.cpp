@@ -206,13 +206,12 @@ TEST_F(GameContentTest, EveryRegisteredTypeLoadsFromItsAsset) {
              EXPECT_EQ(blueprint.Id(), "axe");
              EXPECT_TRUE(blueprint.OneOff());
              EXPECT_EQ(blueprint.NameTerm(), "Items/Axe");
-             EXPECT_EQ(blueprint.ResultItemPath(), "Items/Axe");
+             EXPECT_EQ(blueprint.ResultItemPath(), "Workbench/Axe");
+             EXPECT_EQ(blueprint.ResultItem(), Content::LoadTemplate("Workbench/Axe"));
              ASSERT_EQ(blueprint.RequiredItemsCount(), 2);
              const auto& first = blueprint.GetRequiredIComponents()[0];
-             EXPECT_EQ(first.ItemId, "stick");
-             EXPECT_EQ(first.ItemPath, "Items/Stick");
-             EXPECT_EQ(first.ItemNameTerm, "Items/Stick");
-             EXPECT_EQ(first.Sprite, "Icons/Stick");
+             EXPECT_EQ(first.ItemPrefab, Content::LoadTemplate("Workbench/Stick"));
+             EXPECT_EQ(first.Sprite, engine::Sprite{"Icons/Stick"});
              EXPECT_FALSE(first.CanAddByAds);
              EXPECT_TRUE(blueprint.GetRequiredIComponents()[1].CanAddByAds);
          }},
@@ -253,15 +252,13 @@ TEST_F(GameContentTest, EveryRegisteredTypeLoadsFromItsAsset) {
              EXPECT_EQ(element.Type, Hints::TaskElementType::WorkbenchBlueprint);
              EXPECT_EQ(element.LinkTo, Load<Data::Hints::HintData>("Game/Hint"));
              EXPECT_EQ(element.HintData, nullptr);
-             EXPECT_EQ(element.BlueprintConfig, Load<Items::BlueprintConfig>("Game/Blueprint"));
+             EXPECT_EQ(element.BlueprintConfig, Load<Items::BlueprintConfig>("Craft/Axe"));
          }},
         {"Game/ProjectContext",
          [](const std::string& p) {
              const auto context = Load<ProjectContextAsset>(p);
              EXPECT_EQ(context->_platformSettings, "Game/PlatformSettings");
              EXPECT_EQ(context->_itemsData, "Project/ItemsData");  // left out: the standard path
-             EXPECT_THAT(context->_blueprints, ElementsAre(Load<Items::BlueprintConfig>("Game/Blueprint")));
-             EXPECT_THAT(context->_tapes, ElementsAre(Load<Puzzles::TapeConfig>("Game/Tape")));
              EXPECT_THAT(context->_tasks, ElementsAre(Load<Hints::TaskData>("Game/Task")));
          }},
     };
@@ -512,8 +509,9 @@ TEST_F(ProjectContentTest, MissingAssetsStartFromTheirDefaultsWithAWarning) {
     log.Clear();
     Content::ClearCache();
     Write("Project/ProjectContext", R"({"type": "ProjectContext", "_platformSettings": "Other/Platform",
-                                        "_hintsData": "", "_tapes": ["Tapes/One"]})");
-    Write("Tapes/One", R"({"type": "TapeConfig", "Id": "one"})");
+                                        "_hintsData": ""})");
+    // Tapes and recipes are whatever their folders hold.
+    Write("BoomboxTapes/One", R"({"type": "TapeConfig", "Id": "one"})");
     data = LoadBootstrapData();
     EXPECT_TRUE(data._platformSettings->IsMobile());
     ASSERT_EQ(data._tapes.size(), 1u);

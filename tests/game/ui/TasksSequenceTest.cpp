@@ -21,7 +21,7 @@ namespace {
 struct Tasks {
     Tasks() {
         saw = std::make_shared<MainGame::Items::BlueprintConfig>(
-            "saw", false, "", "", std::vector<MainGame::Items::BlueprintConfig::ComponentData>{});
+            "saw", false, "", nullptr, std::vector<MainGame::Items::BlueprintConfig::ComponentData>{});
         auto first = std::make_shared<TaskData>();
         first->TaskName = "first";
         first->_tasks = {Element("e1", TaskElementType::Hint, hints.key),

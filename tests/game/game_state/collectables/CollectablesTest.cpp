@@ -14,7 +14,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/UniqueId.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "game/antagonist/AntagonistTestWorld.h"
+#include "game/core/animation/CanvasFader.h"
 #include "game/game_state/GameEnder.h"
 #include "game/game_state/data/OtherGameSettings.h"
 #include "game/game_state/save/CollectableSerializer.h"
@@ -23,6 +26,8 @@
 #include "game/items/collectables/SceneCollectables.h"
 #include "game/items/collectables/SerializeCollectable.h"
 #include "game/save/GeneralSerializationData.h"
+#include "game/ui/buttons/PauseButtons.h"
+#include "game/ui/hud/CollectableVisualize.h"
 #include "support/RecordEvent.h"
 #include "support/TempFolder.h"
 
@@ -208,6 +213,29 @@ TEST_F(SceneCollectablesTest, TakingOneSavesEveryTrinketOfTheSceneAtOnce) {
     // Without any checkpoint, the next start has it.
     CollectableSerializer next(nullptr, std::make_shared<GeneralSerializationData>());
     EXPECT_EQ(next.CollectedCount(), 1);
+}
+
+TEST_F(SceneCollectablesTest, TheHudCounterShowsTheCountOnEveryTakeUntilDisposed) {
+    const Trinket a = AddTrinket("trinket-a");
+    const Trinket b = AddTrinket("trinket-b");
+    Build();
+    auto& panel = world.scenes.ActiveScene().CreateGameObject("Counter");
+    auto& group = panel.AddComponent<engine::CanvasGroup>();
+    auto& fader = panel.AddComponent<MainGame::Animations::CanvasFader>(group, 0.1f);
+    auto& number = panel.AddComponent<engine::Text>();
+    auto& counter = panel.AddComponent<MainGame::UI::CollectableUI>(fader, number, 1.f);
+    MainGame::UI::CollectableVisualize visualize(scene, engine::Ref<MainGame::UI::CollectableUI>(&counter));
+
+    a.item->Interact(*world.player);
+    EXPECT_EQ(number.text(), "1/" + std::to_string(scene->MaxCount()));
+    visualize.Dispose();
+    b.item->Interact(*world.player);
+    EXPECT_EQ(number.text(), "1/" + std::to_string(scene->MaxCount()));
+
+    // Without a HUD nothing is shown, and nothing fails.
+    MainGame::UI::CollectableVisualize headless(scene, {});
+    scene->Collect();
+    headless.Dispose();
 }
 
 }  // namespace

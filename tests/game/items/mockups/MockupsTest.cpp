@@ -12,6 +12,7 @@
 #include "engine/content/Content.h"
 #include "engine/math/Math.h"
 #include "game/core/CoreContent.h"
+#include "game/core/ISpawner.h"
 #include "game/game_state/SceneTransfer.h"
 #include "game/game_state/cutscenes/Travel.h"
 #include "game/game_state/data/ItemSceneTransform.h"
