@@ -98,7 +98,9 @@ engine::Task<> Lighter::RunSequence(engine::CancellationToken token) {
         _currentAnimation = looped;
         if (looped) looped->Play().Forget();
         // Ignores the token on purpose: only StopLight (or the lighter's end) finishes the burning.
-        co_await engine::WaitWhile([alive, this] { return *alive && _isLight; });
+        // Named: GCC 12 destroys a co_await's temporaries twice, and the lambda holds a shared_ptr.
+        auto burning = engine::WaitWhile([alive, this] { return *alive && _isLight; });
+        co_await burning;
         if (!*alive) co_return;
         if (Animations::BaseAnimation* current = _loopedLightAnimation.Get()) current->Stop();
         _currentAnimation = nullptr;
@@ -111,7 +113,8 @@ engine::Task<> Lighter::RunSequence(engine::CancellationToken token) {
 
 engine::Task<> Lighter::StopLightByTimer(engine::CancellationToken token) {
     const std::shared_ptr<bool> alive = _alive;
-    co_await engine::WaitUntil([alive, this] { return *alive && _timer->TimeOver(); }, token);
+    auto timeOver = engine::WaitUntil([alive, this] { return *alive && _timer->TimeOver(); }, token);
+    co_await timeOver;
     if (*alive && !token.IsCancellationRequested()) StopLight();
 }
 
