@@ -123,6 +123,10 @@ std::optional<InputManager::Target> InputManager::Resolve(const InputEvent& even
             controller = FindCustomController(event.controller);
             if (!controller) *problem = Format("no custom controller with tag \"{0}\"", event.controller);
             break;
+        case InputSource::Pointer:
+            if (TryParseEnum<PointerPhase>(event.element)) return Target{};
+            *problem = Format("the pointer has no element \"{0}\" (Down, Move or Up)", event.element);
+            return std::nullopt;
     }
     if (!controller) return std::nullopt;
     if (const int axis = controller->FindAxis(event.element); axis >= 0)
@@ -143,6 +147,15 @@ void InputManager::Apply(const InputEvent& event) {
     const auto target = Resolve(event, &problem);
     if (!target) {
         if (_reported.insert(problem).second) Log::Warning(Format("Input event skipped: {0}", problem));
+        return;
+    }
+    if (event.source == InputSource::Pointer) {
+        Record(event);
+        try {
+            PointerInput.Invoke(*TryParseEnum<PointerPhase>(event.element), event.position);
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
         return;
     }
     if (!target->controller) {

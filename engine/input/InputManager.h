@@ -67,6 +67,9 @@ public:
 
     // Raised in each update before the queued events are applied (step 2 above).
     Event<> InputSourceUpdate;
+    // A pointer event (InputScript.h) as it is applied, in order with the others of step 1 or 3; whoever
+    // dispatches the pointer listens (engine/ui/UiPointer.h). Without a listener pointer events do nothing.
+    Event<PointerPhase, Vector2> PointerInput;
 
     // Queues an event (see the header comment). An event naming nothing known is logged as a warning, once
     // per element, when it is applied, and skipped.
@@ -75,6 +78,7 @@ public:
     void PushMouseMove(Vector2 delta);
     void PushMouseWheel(float delta) { Push(InputEvent::Mouse(MouseAxis::Wheel, delta)); }
     void PushMouseButton(MouseButton button, bool pressed) { Push(InputEvent::Mouse(button, pressed)); }
+    void PushPointer(PointerPhase phase, Vector2 position) { Push(InputEvent::Pointer(phase, position)); }
 
     // Plays a script from the next update on, replacing one that plays. Throws ArgumentException naming the
     // step for a negative frame or an event that names nothing known.

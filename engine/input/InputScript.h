@@ -9,8 +9,14 @@
 //     {"frame": 0, "source": "Action", "element": "Interaction", "value": 1},
 //     {"frame": 0, "source": "Keyboard", "element": "W", "value": 1},
 //     {"frame": 2, "source": "Custom", "controller": "Touch", "element": "Move.Y", "value": 0.5},
-//     {"frame": 3, "source": "Action", "element": "Interaction", "value": 0}
+//     {"frame": 3, "source": "Action", "element": "Interaction", "value": 0},
+//     {"frame": 4, "source": "Pointer", "element": "Down", "position": [500, 250]},
+//     {"frame": 5, "source": "Pointer", "element": "Move", "position": [520, 250]},
+//     {"frame": 6, "source": "Pointer", "element": "Up", "position": [520, 250]}
 //   ], "seed": 7}
+// Pointer steps are the screen pointer (the mouse or a finger) going down, moving and coming up at a point
+// in screen pixels ((0, 0) bottom left, as engine/render/Screen measures); their "value" is unused. Whoever
+// listens to InputManager::PointerInput dispatches them (engine/ui/UiPointer.h).
 // "seed" (optional): a replay's seed for the shared random generator, so the scripted run is the same
 // every time; the one who starts the run applies it (a seed given on the command line wins).
 // "frame" counts input updates from the one after InputManager::Play (0 = that one).
@@ -25,13 +31,18 @@
 #include "engine/input/KeyCode.h"
 #include "engine/json/Enums.h"
 #include "engine/json/JsonValue.h"
+#include "engine/math/Types.h"
 
 namespace engine {
 
 // Action: the action itself, whatever the maps say (tests and replays of game logic); the rest are
 // controllers, read through the enabled maps.
-enum class InputSource { Action, Keyboard, Mouse, Joystick, Custom };
-HUSH_ENUM_NAMES(InputSource, Action, Keyboard, Mouse, Joystick, Custom)
+enum class InputSource { Action, Keyboard, Mouse, Joystick, Custom, Pointer };
+HUSH_ENUM_NAMES(InputSource, Action, Keyboard, Mouse, Joystick, Custom, Pointer)
+
+// The elements of a pointer event.
+enum class PointerPhase { Down, Move, Up };
+HUSH_ENUM_NAMES(PointerPhase, Down, Move, Up)
 
 struct InputEvent {
     InputSource source = InputSource::Action;
@@ -41,6 +52,7 @@ struct InputEvent {
     // action: a value held until the next event for it, read like an axis bound to the action (1 presses a
     // button action, 0 releases it, -1 presses its negative direction).
     float value = 0;
+    Vector2 position{0, 0};  // pointer events: where, in screen pixels
 
     static InputEvent Action(std::string action, float value) {
         return {InputSource::Action, {}, std::move(action), value};
@@ -60,6 +72,12 @@ struct InputEvent {
     static InputEvent Custom(std::string tag, std::string element, float value) {
         return {InputSource::Custom, std::move(tag), std::move(element), value};
     }
+    static InputEvent Pointer(PointerPhase phase, Vector2 position) {
+        return {InputSource::Pointer, {}, std::string(EnumName(phase)), 0, position};
+    }
+    static InputEvent PointerDown(Vector2 position) { return Pointer(PointerPhase::Down, position); }
+    static InputEvent PointerMove(Vector2 position) { return Pointer(PointerPhase::Move, position); }
+    static InputEvent PointerUp(Vector2 position) { return Pointer(PointerPhase::Up, position); }
 
     friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
@@ -71,15 +89,17 @@ struct InputScriptStep {
     std::string controller;
     std::string element;
     float value = 0;
+    Vector2 position{0, 0};
 
-    [[nodiscard]] InputEvent ToEvent() const { return {source, controller, element, value}; }
+    [[nodiscard]] InputEvent ToEvent() const { return {source, controller, element, value, position}; }
     friend bool operator==(const InputScriptStep&, const InputScriptStep&) = default;
     static void Describe(Fields<InputScriptStep>& f) {
         f.Field("frame", &InputScriptStep::frame)
             .Field("source", &InputScriptStep::source)
             .Field("controller", &InputScriptStep::controller)
             .Field("element", &InputScriptStep::element)
-            .Field("value", &InputScriptStep::value);
+            .Field("value", &InputScriptStep::value)
+            .Field("position", &InputScriptStep::position);
     }
 };
 
@@ -97,6 +117,16 @@ public:
     InputScript& SetAxis(int frame, std::string action, float value) {
         return At(frame, InputEvent::Action(std::move(action), value));
     }
+    InputScript& PointerDown(int frame, Vector2 position) {
+        return At(frame, InputEvent::PointerDown(position));
+    }
+    InputScript& PointerMove(int frame, Vector2 position) {
+        return At(frame, InputEvent::PointerMove(position));
+    }
+    InputScript& PointerUp(int frame, Vector2 position) { return At(frame, InputEvent::PointerUp(position)); }
+    // The pointer down at `from` at `frame`, `moves` evenly spaced moves on the next frames (the last at
+    // `to`), and up at `to` on the frame after them: frames frame..frame+moves+1. At least one move.
+    InputScript& Drag(int frame, Vector2 from, Vector2 to, int moves = 4);
 
     [[nodiscard]] const std::vector<InputScriptStep>& Steps() const { return steps; }
     [[nodiscard]] bool Empty() const { return steps.empty(); }

@@ -91,6 +91,16 @@ Ray Camera::ViewportPointToRay(const Vector3& position) const {
                Vector::Normalized(Rotation::Rotate(rotation, local))};
 }
 
+Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
+    const Transform& pose = transform();
+    const Vector3 local = Rotation::Rotate(Rotation::Inverse(pose.rotation()), position - pose.position());
+    if (local.z <= 0) return {0, 0, local.z};
+    const float halfHeight = std::tan(fieldOfView() * 0.5f * Deg2Rad);
+    const float x = (local.x / (local.z * halfHeight * aspect()) + 1) * 0.5f;
+    const float y = (local.y / (local.z * halfHeight) + 1) * 0.5f;
+    return {x * static_cast<float>(Screen::width()), y * static_cast<float>(Screen::height()), local.z};
+}
+
 void RegisterRenderContent() {
     Content::RegisterComponent<Camera>("Camera");
     Content::RegisterComponent<LensFlare>("LensFlare");

@@ -51,6 +51,9 @@ public:
     }
     // The same for a point of the view from (0, 0) bottom left to (1, 1) top right.
     [[nodiscard]] Ray ViewportPointToRay(const Vector3& position) const;
+    // Where a world point shows on the screen, in pixels; z is its distance in front of the camera along
+    // the view direction (0 or less: at or behind the camera, where x and y mean nothing).
+    [[nodiscard]] Vector3 WorldToScreenPoint(const Vector3& position) const;
 
     static void Describe(Fields<Camera>& f) {
         f.Field("fieldOfView", &Camera::_fieldOfView)

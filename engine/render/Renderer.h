@@ -70,6 +70,11 @@ public:
     // The float `name` a draw of slot `materialIndex` uses: its block's, else the renderer's block's, else
     // its material's (0 when none has it). ArgumentOutOfRangeException outside the slots.
     [[nodiscard]] float ResolveFloat(int materialIndex, std::string_view name) const;
+    // The value its first slot draws with (as ResolveFloat(0, name)); without slots, its block's (or 0).
+    [[nodiscard]] float GetFloat(std::string_view name) const {
+        if (materialCount() > 0) return ResolveFloat(0, name);
+        return _block ? _block->GetFloat(name) : 0.0f;
+    }
 
     // Every enabled renderer on an active object, in the order they were enabled.
     [[nodiscard]] static const std::vector<Renderer*>& allRenderers();

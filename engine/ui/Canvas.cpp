@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -54,6 +58,28 @@ bool Contains(const UiRect& rect, Vector2 point) {
     return point.x >= rect.min.x && point.x <= rect.max.x && point.y >= rect.min.y && point.y <= rect.max.y;
 }
 
+// A world canvas's own rectangle in its local units: its size around its pivot.
+UiRect WorldCanvasRect(const Canvas& canvas) {
+    const auto* layout = canvas.gameObject().GetComponent<RectTransform>();
+    if (!layout) return UiRect{{0, 0}, {0, 0}};
+    const Vector2 size = layout->sizeDelta();
+    return UiRect{-size * layout->pivot(), size * (Vector2(1, 1) - layout->pivot())};
+}
+
+// Where the camera's ray through the screen point crosses the world canvas's plane, in its local units.
+std::optional<Vector2> OnWorldCanvas(const Canvas& canvas, const Camera& camera, Vector2 point) {
+    const Transform& plane = canvas.transform();
+    const Ray ray = camera.ScreenPointToRay(point);
+    const Vector3 normal = plane.forward();
+    const float facing = Vector::Dot(ray.direction, normal);
+    if (std::abs(facing) < 1e-6f) return std::nullopt;
+    const float distance = Vector::Dot(plane.position() - ray.origin, normal) / facing;
+    if (!(distance >= 0)) return std::nullopt;
+    const Vector3 local = plane.InverseTransformPoint(ray.GetPoint(distance));
+    if (!std::isfinite(local.x) || !std::isfinite(local.y)) return std::nullopt;
+    return Vector2(local.x, local.y);
+}
+
 bool HasTargetGraphic(const GameObject& object) {
     bool any = false;
     object.ForEachComponent<const Graphic>(
@@ -90,8 +116,9 @@ void CollectCanvases(GameObject& object, std::vector<CanvasEntry>& out) {
 }
 
 struct HitTarget {
-    UiRect rect;  // screen pixels
+    UiRect rect;  // screen pixels; a world canvas's local units
     GameObject* object;
+    const Canvas* world = nullptr;  // the world canvas it lies on, or null
 };
 
 // The canvas groups' say over an object's hits, passed down the walk so that no object looks up its
@@ -175,21 +202,29 @@ private:
         std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
             return a.canvas->sortingOrder() < b.canvas->sortingOrder();
         });
+        // Screen canvases from the top down, then the world canvases under them.
         std::vector<HitTarget> inCanvas;
-        for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-            Canvas& canvas = *it->canvas;
-            if (!canvas.gameObject().activeInHierarchy() || !RaycasterOn(canvas.gameObject())) continue;
-            const float scale = ScaleFactor(canvas);
-            GameObject& root = canvas.gameObject();
-            const UiRect units = CanvasUnits(scale);
-            inCanvas.clear();
-            if (TakesHitsUnderRaycaster(root)) inCanvas.push_back({Scaled(units, scale), &root});
-            // The groups above the canvas count too, up to the scene's root.
-            const GroupsAbove groups{CanvasGroup::BlocksRaycasts(root), CanvasGroup::IsInteractable(root)};
-            const Transform& t = root.transform();
-            for (int i = 0; i < t.childCount(); ++i)
-                TargetsIn(t.GetChild(i).gameObject(), units, groups, scale, inCanvas);
-            _targets.insert(_targets.end(), inCanvas.rbegin(), inCanvas.rend());
+        for (const bool world : {false, true}) {
+            for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+                Canvas& canvas = *it->canvas;
+                if (canvas.worldSpace() != world) continue;
+                if (!canvas.gameObject().activeInHierarchy() || !RaycasterOn(canvas.gameObject())) continue;
+                const float scale = world ? 1.0f : ScaleFactor(canvas);
+                GameObject& root = canvas.gameObject();
+                const UiRect units = world ? WorldCanvasRect(canvas) : CanvasUnits(scale);
+                inCanvas.clear();
+                if (TakesHitsUnderRaycaster(root)) inCanvas.push_back({Scaled(units, scale), &root});
+                // The groups above the canvas count too, up to the scene's root.
+                const GroupsAbove groups{CanvasGroup::BlocksRaycasts(root),
+                                         CanvasGroup::IsInteractable(root)};
+                const Transform& t = root.transform();
+                for (int i = 0; i < t.childCount(); ++i)
+                    TargetsIn(t.GetChild(i).gameObject(), units, groups, scale, inCanvas);
+                if (world) {
+                    for (HitTarget& target : inCanvas) target.world = &canvas;
+                }
+                _targets.insert(_targets.end(), inCanvas.rbegin(), inCanvas.rend());
+            }
         }
     }
 
@@ -217,17 +252,54 @@ float ScaleFactor(const Canvas& canvas) {
     return scaler && scaler->enabled() ? scaler->ScaleFor(ScreenSize()) : 1.0f;
 }
 
-UiRect ScreenRect(const GameObject& object) {
+UiRect LocalRect(const GameObject& object) {
     const Canvas* canvas = RootCanvas(object);
     std::vector<const GameObject*> chain;
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         if (canvas && &t->gameObject() == &canvas->gameObject()) break;
         chain.push_back(&t->gameObject());
     }
-    const float scale = canvas ? ScaleFactor(*canvas) : 1.0f;
-    UiRect rect = CanvasUnits(scale);
+    UiRect rect = canvas && canvas->worldSpace() ? WorldCanvasRect(*canvas)
+                                                 : CanvasUnits(canvas ? ScaleFactor(*canvas) : 1.0f);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) rect = LayoutIn(**it, rect);
-    return Scaled(rect, scale);
+    return rect;
+}
+
+UiRect ScreenRect(const GameObject& object) {
+    const Canvas* canvas = RootCanvas(object);
+    const UiRect local = LocalRect(object);
+    if (!canvas || !canvas->worldSpace()) return Scaled(local, canvas ? ScaleFactor(*canvas) : 1.0f);
+    const Camera* camera = Camera::main();
+    if (!camera) return UiRect{};
+    const Transform& plane = canvas->transform();
+    UiRect bounds{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+                  {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+    for (const Vector2 corner :
+         {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
+        const Vector3 screen = camera->WorldToScreenPoint(plane.TransformPoint(Vector3(corner, 0)));
+        if (screen.z <= 0) return UiRect{};  // partly behind the camera: nowhere on the screen
+        bounds.min = glm::min(bounds.min, Vector2(screen));
+        bounds.max = glm::max(bounds.max, Vector2(screen));
+    }
+    return bounds;
+}
+
+Vector2 ScreenCentre(const GameObject& object) {
+    const Canvas* canvas = RootCanvas(object);
+    if (!canvas || !canvas->worldSpace()) {
+        const UiRect rect = ScreenRect(object);
+        return (rect.min + rect.max) * 0.5f;
+    }
+    const Camera* camera = Camera::main();
+    if (!camera) return {0, 0};
+    const UiRect local = LocalRect(object);
+    const Vector3 middle = canvas->transform().TransformPoint(Vector3((local.min + local.max) * 0.5f, 0));
+    return Vector2(camera->WorldToScreenPoint(middle));
+}
+
+const Camera* EventCamera(const GameObject& object) {
+    const Canvas* canvas = RootCanvas(object);
+    return canvas && canvas->worldSpace() ? Camera::main() : nullptr;
 }
 
 bool RaycasterOn(const GameObject& object) {
@@ -242,8 +314,25 @@ bool TakesHits(const GameObject& object) {
 }
 
 GameObject* Raycast(const SceneManager& scenes, Vector2 point) {
+    // A world canvas's targets lie together: the point on its plane is found once for them.
+    const Canvas* world = nullptr;
+    std::optional<Vector2> onWorld;
+    const Camera* camera = nullptr;
+    bool cameraLooked = false;
     for (const HitTarget& target : g_hitTargets.For(scenes)) {
-        if (Contains(target.rect, point)) return target.object;
+        if (!target.world) {
+            if (Contains(target.rect, point)) return target.object;
+            continue;
+        }
+        if (target.world != world) {
+            world = target.world;
+            if (!cameraLooked) {
+                camera = Camera::main();
+                cameraLooked = true;
+            }
+            onWorld = camera ? OnWorldCanvas(*world, *camera, point) : std::nullopt;
+        }
+        if (onWorld && Contains(target.rect, *onWorld)) return target.object;
     }
     return nullptr;
 }
@@ -282,4 +371,23 @@ GameObject* FindByPath(const SceneManager& scenes, std::string_view path) {
 }
 
 }  // namespace UI
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector2& local) {
+    const GameObject& object = rect.gameObject();
+    const Canvas* canvas = UI::RootCanvas(object);
+    const UiRect area = UI::LocalRect(object);
+    const Vector2 pivot = area.min + area.size() * rect.pivot();
+    if (!canvas || !canvas->worldSpace()) {
+        const float scale = canvas ? UI::ScaleFactor(*canvas) : 1.0f;
+        local = screenPoint / scale - pivot;
+        return true;
+    }
+    if (!camera) return false;
+    const auto onPlane = UI::OnWorldCanvas(*canvas, *camera, screenPoint);
+    if (!onPlane) return false;
+    local = *onPlane - pivot;
+    return true;
+}
+
 }  // namespace engine

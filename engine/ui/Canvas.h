@@ -9,9 +9,17 @@
 // enabled, every canvas group above blocking raycasts and interactable, and a selectable on it (Selectable.h)
 // interactable. Within a canvas, a child covers its parent and a later sibling an earlier one.
 //
-// Content: "Canvas": "sortingOrder" (0); "CanvasScaler": "uiScaleMode" ("ConstantPixelSize" or
-// "ScaleWithScreenSize"), "scaleFactor" (1, ConstantPixelSize), "referenceResolution" ([800, 600]),
-// "matchWidthOrHeight" (0: match the width, 1: the height, between: a blend); "GraphicRaycaster": none.
+// A world-space canvas (render mode WorldSpace) lies in its transform's plane instead: its own rectangle is
+// its RectTransform's size around its pivot in the transform's local units (x right, y up, the plane through
+// the transform's position facing along its forward), its subtree laid out inside as usual, and no scaler
+// counts. The pointer reaches it along the main camera's ray through the screen point (Camera::main();
+// none: no hits), and it lies under every screen canvas. Its ScreenRect is where it shows on the screen
+// through that camera (the bounds of its corners).
+//
+// Content: "Canvas": "sortingOrder" (0), "renderMode" ("ScreenSpaceOverlay" or "WorldSpace"); "CanvasScaler":
+// "uiScaleMode" ("ConstantPixelSize" or "ScaleWithScreenSize"), "scaleFactor" (1, ConstantPixelSize),
+// "referenceResolution" ([800, 600]), "matchWidthOrHeight" (0: match the width, 1: the height, between: a
+// blend); "GraphicRaycaster": none.
 
 #include <string>
 #include <string_view>
@@ -25,7 +33,11 @@
 
 namespace engine {
 
+class Camera;
 class SceneManager;
+
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+HUSH_ENUM_NAMES(RenderMode, ScreenSpaceOverlay, WorldSpace)
 
 class Canvas : public Behaviour {
 public:
@@ -34,11 +46,17 @@ public:
 
     [[nodiscard]] int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { UiRevision::Set(_sortingOrder, order); }
+    [[nodiscard]] RenderMode renderMode() const { return _renderMode; }
+    void SetRenderMode(RenderMode mode) { UiRevision::Set(_renderMode, mode); }
+    [[nodiscard]] bool worldSpace() const { return _renderMode == RenderMode::WorldSpace; }
 
-    static void Describe(Fields<Canvas>& f) { f.Field("sortingOrder", &Canvas::_sortingOrder); }
+    static void Describe(Fields<Canvas>& f) {
+        f.Field("sortingOrder", &Canvas::_sortingOrder).Field("renderMode", &Canvas::_renderMode);
+    }
 
 private:
     int _sortingOrder = 0;
+    RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
@@ -93,6 +111,14 @@ namespace UI {
 // The object's rectangle in screen pixels. Under a canvas it is laid out in the canvas's units from the
 // canvas's full-screen rectangle; under none the screen is the roots' parent, one unit a pixel.
 [[nodiscard]] UiRect ScreenRect(const GameObject& object);
+// The object's rectangle in its canvas's units: a screen canvas's (ScreenRect over its scale), a world
+// canvas's local units.
+[[nodiscard]] UiRect LocalRect(const GameObject& object);
+// The screen point of the middle of the object's rectangle (for a world canvas, through the main camera).
+[[nodiscard]] Vector2 ScreenCentre(const GameObject& object);
+// The camera a pointer reaches the object's canvas through: the main camera for a world canvas, null for a
+// screen canvas (and under none).
+[[nodiscard]] const Camera* EventCamera(const GameObject& object);
 // Whether the object's raycaster (its root canvas's) is on; false under no canvas.
 [[nodiscard]] bool RaycasterOn(const GameObject& object);
 // Whether a pointer hit may land on the object itself (all the conditions above but the rectangle).
@@ -107,4 +133,13 @@ namespace UI {
 [[nodiscard]] GameObject* FindByPath(const SceneManager& scenes, std::string_view path);
 
 }  // namespace UI
+
+// The screen point as a point of `rect`'s rectangle, relative to its pivot, in its canvas's units. A screen
+// canvas's rectangle (and one under no canvas) takes it as it is and `camera` plays no part (pass null). A
+// world canvas's takes it along `camera`'s ray onto the canvas's plane: false, and `local` unchanged, without
+// a camera, for a ray parallel to the plane, or for the plane behind the camera. A point outside the
+// rectangle still gives true.
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector2& local);
+
 }  // namespace engine

@@ -31,12 +31,16 @@ public:
     virtual void OnPointerClick() = 0;
 };
 
+class Camera;
+
 // Where the pointer is, in screen pixels (Canvas.h), where it went down, and how far it moved since the last
-// event.
+// event; and the camera whose ray reached what was pressed (a world object or a world canvas; null for a
+// screen canvas).
 struct PointerEventData {
     Vector2 position{0, 0};
     Vector2 pressPosition{0, 0};
     Vector2 delta{0, 0};
+    const Camera* pressEventCamera = nullptr;
 };
 
 // Components that react to the pointer going down or up on them, and to a drag that began on them. Like a

@@ -181,8 +181,7 @@ UiDriver::Aim UiDriver::Target(std::string_view path) const {
         aim.result = {UiOutcome::NoTarget, {}};
         return aim;
     }
-    const UiRect rect = UI::ScreenRect(element);
-    aim.centre = (rect.min + rect.max) * 0.5f;
+    aim.centre = UI::ScreenCentre(element);
     GameObject* hit = UI::Raycast(_scenes, aim.centre);
     if (!hit) {
         aim.result = {UiOutcome::NoTarget, {}};
@@ -204,7 +203,7 @@ UiResult UiDriver::Check(std::string_view path) const {
 UiResult UiDriver::PointerDown(std::string_view path) {
     const Aim aim = Target(path);
     if (!aim.result.ok()) return aim.result;
-    const PointerEventData data{aim.centre, aim.centre, {0, 0}};
+    const PointerEventData data{aim.centre, aim.centre, {0, 0}, UI::EventCamera(*aim.hit)};
     UI::SendUpwards<IPointerDownHandler>(*aim.hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     return aim.result;
 }
@@ -212,7 +211,7 @@ UiResult UiDriver::PointerDown(std::string_view path) {
 UiResult UiDriver::PointerUp(std::string_view path) {
     const Aim aim = Target(path);
     if (!aim.result.ok()) return aim.result;
-    const PointerEventData data{aim.centre, aim.centre, {0, 0}};
+    const PointerEventData data{aim.centre, aim.centre, {0, 0}, UI::EventCamera(*aim.hit)};
     UI::SendUpwards<IPointerUpHandler>(*aim.hit, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     return aim.result;
 }
@@ -220,7 +219,7 @@ UiResult UiDriver::PointerUp(std::string_view path) {
 UiResult UiDriver::Click(std::string_view path) {
     const Aim aim = Target(path);
     if (!aim.result.ok()) return aim.result;
-    const PointerEventData data{aim.centre, aim.centre, {0, 0}};
+    const PointerEventData data{aim.centre, aim.centre, {0, 0}, UI::EventCamera(*aim.hit)};
     GameObject& hit = *aim.hit;
     UI::SendUpwards<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     UI::SendUpwards<IPointerUpHandler>(hit, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
@@ -232,9 +231,9 @@ UiResult UiDriver::Drag(std::string_view path, Vector2 delta) {
     const Aim aim = Target(path);
     if (!aim.result.ok()) return aim.result;
     GameObject& hit = *aim.hit;
-    const PointerEventData press{aim.centre, aim.centre, {0, 0}};
-    const PointerEventData moved{aim.centre + delta, aim.centre, delta};
-    const PointerEventData ended{aim.centre + delta, aim.centre, {0, 0}};
+    const PointerEventData press{aim.centre, aim.centre, {0, 0}, UI::EventCamera(hit)};
+    const PointerEventData moved{aim.centre + delta, aim.centre, delta, press.pressEventCamera};
+    const PointerEventData ended{aim.centre + delta, aim.centre, {0, 0}, press.pressEventCamera};
     UI::SendUpwards<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(press); });
     UI::SendUpwards<IBeginDragHandler>(hit, [&](IBeginDragHandler& h) { h.OnBeginDrag(press); });
     UI::SendUpwards<IDragHandler>(hit, [&](IDragHandler& h) { h.OnDrag(moved); });

@@ -183,20 +183,35 @@ void InputBridge::SetMouseCaptured(bool captured) {
 }
 
 void InputBridge::SetUi(const SceneManager* scenes) {
-    // A press the old pointer held ends with it; the fingers it had are let go of at their next up.
-    _ui = scenes ? std::make_unique<UiPointer>(*scenes) : nullptr;
+    // A press the old pointer held ends with it; its fingers are forgotten, so their moves and ups reach
+    // nothing. A pointer no one else keeps goes with this call, so it lets go at once.
+    auto letGo = [this](Vector2 at) {
+        _input.PushPointer(PointerPhase::Up, at);
+        if (_ui && _ui.use_count() == 1) _ui->Up(at);
+    };
+    if (_mouseOnUi) letGo(_mouseLast);
     _mouseOnUi = false;
+    for (auto it = _fingers.begin(); it != _fingers.end();) {
+        if (it->second.role == Finger::Role::Ui) {
+            letGo(it->second.last);
+            it = _fingers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    _ui = scenes ? UiPointer::Attach(*scenes, _input) : nullptr;
 }
 
 bool InputBridge::uiPressed() const {
-    return _ui && _ui->pressed();
+    return _mouseOnUi || std::any_of(_fingers.begin(), _fingers.end(),
+                                     [](const auto& entry) { return entry.second.role == Finger::Role::Ui; });
 }
 
 bool InputBridge::UiDown(Vector2 pixels) {
-    if (!_ui || _ui->pressed()) return false;
-    if (_ui->Down(pixels)) return true;
-    _ui->Up(pixels);  // a miss: the pointer is free again, and the press is the game's
-    return false;
+    // The pointer takes one press at a time; what it takes goes to it as pointer events, like a script's.
+    if (!_ui || uiPressed() || !_ui->Takes(pixels)) return false;
+    _input.PushPointer(PointerPhase::Down, pixels);
+    return true;
 }
 
 void InputBridge::SetMouseAsTouch(bool mouseAsTouch) {
@@ -205,7 +220,7 @@ void InputBridge::SetMouseAsTouch(bool mouseAsTouch) {
     TouchUp(kMouseFinger);
     if (_mouseOnUi) {
         _mouseOnUi = false;
-        if (_ui) _ui->Up(_mouseLast);
+        _input.PushPointer(PointerPhase::Up, _mouseLast);
     }
     _settings.mouseAsTouch = mouseAsTouch;
 }
@@ -227,7 +242,7 @@ void InputBridge::Handle(const SDL_Event& event) {
                                                      static_cast<float>(event.motion.y)));
             } else if (_mouseOnUi) {
                 _mouseLast = ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-                if (_ui) _ui->Move(_mouseLast);
+                _input.PushPointer(PointerPhase::Move, _mouseLast);
             } else if (_captured) {
                 // Screen points grow upwards, so moving the mouse up looks up.
                 _input.PushMouseMove(
@@ -259,7 +274,7 @@ void InputBridge::Handle(const SDL_Event& event) {
                 }
                 if (!down && _mouseOnUi) {
                     _mouseOnUi = false;
-                    if (_ui) _ui->Up(at);
+                    _input.PushPointer(PointerPhase::Up, at);
                     break;
                 }
             }
@@ -439,7 +454,7 @@ void InputBridge::TouchMove(std::int64_t finger, Vector2 pixels) {
     Finger& state = found->second;
     if (state.role == Finger::Role::Ui) {
         state.last = pixels;
-        if (_ui) _ui->Move(pixels);
+        _input.PushPointer(PointerPhase::Move, pixels);
         return;
     }
     TouchJoystick* touch = Touch();
@@ -461,7 +476,7 @@ void InputBridge::TouchUp(std::int64_t finger) {
     const Finger state = found->second;
     _fingers.erase(found);
     if (state.role == Finger::Role::Ui) {
-        if (_ui) _ui->Up(state.last);
+        _input.PushPointer(PointerPhase::Up, state.last);
         return;
     }
     TouchJoystick* touch = Touch();

@@ -9,9 +9,12 @@
 // platform, Escape and losing focus release it. Screen points are measured from the bottom-left corner.
 //
 // With the UI's scenes given (SetUi), the pointer reaches the UI first (engine/ui/UiPointer.h): a press that
-// lands on the UI (the free mouse on the desktop, a finger or the mouse as one on the touch layout) goes to
-// it until let go, and the game's touch controls, camera look and mouse buttons never see it; the UI takes
-// one pointer at a time, so a second finger meanwhile plays the game. The captured mouse is the game's.
+// the pointer takes (on the UI, or on a world object with pointer receivers under the main camera's ray; the
+// free mouse on the desktop, a finger or the mouse as one on the touch layout) goes to it until let go, as
+// the input manager's pointer events, and the game's touch controls, camera look and mouse buttons never
+// see it; the pointer takes one press at a time, so a second finger meanwhile plays the game. The pointer
+// is the one attached to the input manager (UiPointer::Attach), so scripts and the window share it. The
+// captured mouse is the game's.
 
 #include <SDL_events.h>
 
@@ -108,7 +111,7 @@ private:
     void ControllerAdded(int deviceIndex);
     void ControllerRemoved(std::int32_t instance);
     TouchJoystick* Touch() const;
-    // A press on the UI, which then has the pointer: true when the UI took it.
+    // A press the pointer takes, which then has it: true when it took it.
     bool UiDown(Vector2 pixels);
     Vector2 ToPixels(float x, float y) const;  // SDL window coordinates to screen points
 
@@ -126,8 +129,8 @@ private:
         std::string joystick;
     };
     std::map<std::int32_t, Pad> _pads;
-    std::unique_ptr<UiPointer> _ui;
-    bool _mouseOnUi = false;  // the desktop mouse, not captured, pressed on the UI
+    std::shared_ptr<UiPointer> _ui;
+    bool _mouseOnUi = false;  // the desktop mouse, not captured, pressed on what the pointer takes
     Vector2 _mouseLast{};     // where it was last, for letting go when the mouse turns into a finger
     bool _layoutEnabled = true;
 };

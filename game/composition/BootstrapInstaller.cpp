@@ -68,6 +68,7 @@
 #include "game/puzzles/BoomboxModel.h"
 #include "game/puzzles/PipesMiniGameConfig.h"
 #include "game/puzzles/PipesMiniGameModel.h"
+#include "game/puzzles/SymbolsConfig.h"
 #include "game/puzzles/TapeConfig.h"
 #include "game/save/GeneralSerializationData.h"
 #include "game/save/OpeningState.h"
@@ -104,6 +105,7 @@ BootstrapData BootstrapData::Defaults() {
     data._petardsConfig = std::make_shared<Character::PetardsConfig>();
     data._electricTrapsConfig = std::make_shared<Puzzles::ElectricTrapsConfig>();
     data._playerWallsConfig = std::make_shared<Puzzles::PlayerWallsConfig>();
+    data._symbolsConfig = std::make_shared<Puzzles::SymbolsConfig>();
     data._hintsData = std::make_shared<Data::Hints::HintDataSet>();
     data._lockHintsData = std::make_shared<Data::Hints::HintDataSet>();
     data._hintCountSet = std::make_shared<Data::Hints::HintCountSet>();
@@ -441,6 +443,8 @@ void BootstrapInstaller::BindGameData() {
         std::const_pointer_cast<Puzzles::ElectricTrapsConfig>(_data._electricTrapsConfig));
     Bind<Puzzles::PlayerWallsConfig>().AsSingle().FromInstance(
         std::const_pointer_cast<Puzzles::PlayerWallsConfig>(_data._playerWallsConfig));
+    Bind<Puzzles::SymbolsConfig>().AsSingle().FromInstance(
+        std::const_pointer_cast<Puzzles::SymbolsConfig>(_data._symbolsConfig));
 }
 
 }  // namespace CompositeRoot

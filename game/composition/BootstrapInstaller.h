@@ -44,6 +44,7 @@ namespace MainGame::Puzzles {
 struct ElectricTrapsConfig;
 class PlayerWallsConfig;
 struct PipesMiniGameConfig;
+class SymbolsConfig;
 struct TapeConfig;
 }  // namespace MainGame::Puzzles
 namespace MainGame::Data::Hints {
@@ -92,6 +93,7 @@ struct BootstrapData {
     // The trap template's instance (the numbers come with the difficulty) and the walls' numbers.
     std::shared_ptr<const MainGame::Puzzles::ElectricTrapsConfig> _electricTrapsConfig;
     std::shared_ptr<const MainGame::Puzzles::PlayerWallsConfig> _playerWallsConfig;
+    std::shared_ptr<const MainGame::Puzzles::SymbolsConfig> _symbolsConfig;
     std::vector<std::shared_ptr<const MainGame::Items::BlueprintConfig>> _blueprints;  // the "Craft" folder
     std::vector<std::shared_ptr<const MainGame::Puzzles::TapeConfig>> _tapes;  // the "BoomboxTapes" folder
     std::shared_ptr<const MainGame::Data::Hints::HintDataSet> _hintsData;

@@ -93,6 +93,7 @@
 #include "game/presentation/cutscenes/CatchPlayer.h"
 #include "game/presentation/dialogue/Dialogue.h"
 #include "game/presentation/dialogue/RadioCall.h"
+#include "game/presentation/puzzles/IHintCompleting.h"
 #include "game/save/GeneralSerializationData.h"
 #include "game/services/ads/Advertisement.h"
 #include "game/ui/EndGameVariants.h"
@@ -117,6 +118,22 @@ using engine::IFixedTickable;
 using engine::IInitializable;
 using engine::ITickable;
 using engine::Resolver;
+
+namespace {
+
+// The hints update as the scene puzzles see it.
+class HintCompleting final : public Puzzles::IHintCompleting {
+public:
+    explicit HintCompleting(std::shared_ptr<Hints::HintsUpdate> hints) : _hints(std::move(hints)) {}
+    void SetHintCompleted(const Interaction::IInteractable& interactable) override {
+        _hints->SetHintCompleted(interactable);
+    }
+
+private:
+    std::shared_ptr<Hints::HintsUpdate> _hints;
+};
+
+}  // namespace
 
 void CharactersInstaller::Describe(engine::Fields<CharactersInstaller>& f) {
     f.Ref("_playerBindings", &CharactersInstaller::_playerBindings)
@@ -579,6 +596,11 @@ void CharactersInstaller::BindHints() {
             return std::make_shared<Hints::HintsUpdate>(r.Resolve<Hints::HintsSystem>(),
                                                         r.TryResolve<Serialization::ItemsTracking>(),
                                                         r.TryResolve<HintEntitysHandler>());
+        });
+    // The scene puzzles complete hints through this view of the hints update.
+    Bind<Puzzles::IHintCompleting>().AsSingle().FromFactory(
+        [](Resolver& r) -> std::shared_ptr<Puzzles::IHintCompleting> {
+            return std::make_shared<HintCompleting>(r.Resolve<Hints::HintsUpdate>());
         });
     engine::Ref<Hints::HintsTable> table = _hintsTable;
     auto hintTemplate = _hintTemplate, rowTemplate = _hintRowTemplate;

@@ -54,6 +54,7 @@
 #include "game/presentation/PresentationContent.h"
 #include "game/puzzles/PipesMiniGameConfig.h"
 #include "game/puzzles/PuzzlesContent.h"
+#include "game/puzzles/SymbolsConfig.h"
 #include "game/puzzles/TapeConfig.h"
 #include "game/ui/billboards/PasswordVariants.h"
 #include "game/ui/cutscenes/IsolatedCutsceneContent.h"
@@ -64,6 +65,8 @@
 #include "game/ui/hints/TaskData.h"
 #include "game/ui/hud/HudContent.h"
 #include "game/ui/options/OptionsContent.h"
+#include "game/ui/puzzles/PipesPuzzle.h"
+#include "game/ui/puzzles/PuzzlesUiContent.h"
 #include "game/ui/timeline/TimelineTracksContent.h"
 
 namespace CompositeRoot {
@@ -90,6 +93,7 @@ void ProjectContextAsset::Describe(engine::Fields<ProjectContextAsset>& f) {
         .Field("_petardsConfig", &ProjectContextAsset::_petardsConfig)
         .Field("_electricTrapsConfig", &ProjectContextAsset::_electricTrapsConfig)
         .Field("_playerWallsConfig", &ProjectContextAsset::_playerWallsConfig)
+        .Field("_symbolsConfig", &ProjectContextAsset::_symbolsConfig)
         .Field("_difficultyData", &ProjectContextAsset::_difficultyData)
         .Field("_inputSettings", &ProjectContextAsset::_inputSettings)
         .Field("_scenesData", &ProjectContextAsset::_scenesData)
@@ -111,6 +115,8 @@ void RegisterGameContent() {
     Items::RegisterItemsContent();
     Items::RegisterHandsContent();
     Puzzles::RegisterPuzzlesContent();
+    UI::RegisterPuzzlesUiContent();
+    Puzzles::RegisterPipesPuzzleContent();
     Hints::RegisterHintsContent();
     RegisterDifficultyContent();
     engine::RegisterInputContent();
@@ -252,6 +258,8 @@ BootstrapData LoadBootstrapData() {
                                               data._electricTrapsConfig, contextFile);
     data._playerWallsConfig =
         LoadOrDefault(paths._playerWallsConfig, "_playerWallsConfig", data._playerWallsConfig, contextFile);
+    data._symbolsConfig =
+        LoadOrDefault(paths._symbolsConfig, "_symbolsConfig", data._symbolsConfig, contextFile);
     data._difficultyData =
         LoadOrDefault(paths._difficultyData, "_difficultyData", data._difficultyData, contextFile);
     data._graphicsData = LoadOrDefault(paths._graphicsData, "_graphicsData", data._graphicsData, contextFile);

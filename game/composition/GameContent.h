@@ -50,6 +50,7 @@ struct ProjectContextAsset {
     std::string _petardsConfig = "Data/PetardsConfig";
     std::string _electricTrapsConfig = "Data/ElectricTrapsConfig";
     std::string _playerWallsConfig = "Data/PlayerWallsConfig";
+    std::string _symbolsConfig = "Data/SymbolsConfig";
     std::string _difficultyData = "DifficultyData";
     std::string _inputSettings = "Input/InputSettings";
     std::string _scenesData = "Data/ScenesDataInstaller";

@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UiPointer.h"
 #include "game/composition/GameContent.h"
 #include "game/composition/ProjectContext.h"
 #include "game/game_state/LoadScreen.h"
@@ -37,7 +38,7 @@ constexpr std::string_view kLanguage = "en";
 }  // namespace
 
 GameRun::GameRun(engine::Application& app, engine::SceneManager& scenes, engine::InputManager& input)
-    : _app(app), _scenes(scenes), _input(input) {
+    : _app(app), _scenes(scenes), _input(input), _pointer(engine::UiPointer::Attach(scenes, input)) {
     engine::SceneContext::InstallSceneSource(_scenes);
 }
 

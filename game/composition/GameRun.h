@@ -1,7 +1,8 @@
 #pragma once
 // A whole run of the game as the executable plays it: the first scene (the menu) loads and builds the
 // project container under it, a new game starts from the menu, the scene transfer carries the player to the
-// start scene, and a scripted input plays there.
+// start scene, and a scripted input plays there, its pointer events through the input's pointer
+// (engine/ui/UiPointer.h).
 //
 // app/main.cpp:
 //   CompositeRoot::GameRun run(app, scenes, input);
@@ -23,6 +24,7 @@ class Application;
 class Container;
 class InputManager;
 class SceneManager;
+class UiPointer;
 }  // namespace engine
 
 namespace CompositeRoot {
@@ -68,6 +70,7 @@ private:
     engine::Application& _app;
     engine::SceneManager& _scenes;
     engine::InputManager& _input;
+    std::shared_ptr<engine::UiPointer> _pointer;  // plays the scripts' pointer events, shared with a window
     std::unique_ptr<ProjectContext> _project;
     std::optional<BootstrapData> _checked;  // read by Check, used by Boot
 };

@@ -4,7 +4,8 @@
 //
 //   {"type": "OtherSettingsInstaller", "_otherGameSettings": {"_showRate": true, ...},
 //    "_streamers": "Data/StreamersCollection", "_cameraSettings": "Data/CameraSettings",
-//    "_finalSettings": "Data/FinalSettings", "_visualSettings": "Data/VisualSettings"}
+//    "_finalSettings": "Data/FinalSettings", "_visualSettings": "Data/VisualSettings",
+//    "_postCellsSettings": {"_minNumber": 1, "_maxNumber": 3, "_numbersToBlock": 2}}
 
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "game/game_state/data/FinalSettings.h"
 #include "game/game_state/data/OtherGameSettings.h"
 #include "game/game_state/data/StreamersCollection.h"
+#include "game/presentation/puzzles/PostCellsSettings.h"
 
 namespace MainGame {
 
@@ -25,7 +27,8 @@ public:
             .Asset("_streamers", &OtherSettingsInstaller::_streamers)
             .Asset("_cameraSettings", &OtherSettingsInstaller::_cameraSettings)
             .Asset("_finalSettings", &OtherSettingsInstaller::_finalSettings)
-            .Asset("_visualSettings", &OtherSettingsInstaller::_visualSettings);
+            .Asset("_visualSettings", &OtherSettingsInstaller::_visualSettings)
+            .Field("_postCellsSettings", &OtherSettingsInstaller::_postCellsSettings);
     }
 
     // The record is bound as a copy of the installer's, so every container has its own (a record left out
@@ -37,6 +40,8 @@ public:
         BindGiven(_streamers);
         BindGiven(_cameraSettings);
         BindGiven(_visualSettings);
+        Bind<Puzzles::PostCellsSettings>().AsSingle().FromInstance(
+            std::make_shared<Puzzles::PostCellsSettings>(_postCellsSettings));
         BindGiven(_finalSettings);
     }
 
@@ -45,6 +50,7 @@ public:
     std::shared_ptr<const Data::CameraSettings> _cameraSettings;
     std::shared_ptr<const Data::FinalSettings> _finalSettings;
     std::shared_ptr<const VisualSettings> _visualSettings;
+    Puzzles::PostCellsSettings _postCellsSettings;
 
 private:
     template <class T>

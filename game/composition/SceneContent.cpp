@@ -7,6 +7,7 @@
 #include "game/composition/CraftInstaller.h"
 #include "game/composition/DemoNarration.h"
 #include "game/composition/FinalInstaller.h"
+#include "game/composition/InteractionsInstaller.h"
 #include "game/composition/LevelStarter.h"
 #include "game/composition/MenuInstaller.h"
 #include "game/composition/PlayerStunInstaller.h"
@@ -34,6 +35,7 @@ void RegisterSceneContent() {
     Content::RegisterComponent<AttentivenessInstaller>("AttentivenessInstaller");
     Content::RegisterComponent<CharactersInstaller>("CharactersInstaller");
     Content::RegisterComponent<CraftInstaller>("CraftInstaller");
+    Content::RegisterComponent<InteractionsInstaller>("InteractionsInstaller");
     Content::RegisterComponent<MenuInstaller>("MenuInstaller");
     Content::RegisterComponent<PlayerStunInstaller>("PlayerStunInstaller");
     Content::RegisterComponent<FinalInstaller>("FinalInstaller");

@@ -43,6 +43,7 @@
 #include "game/items/collectables/SerializeCollectable.h"
 #include "game/player/InputSystem.h"
 #include "game/player/Player.h"
+#include "game/presentation/audio/ChangeSnapshot.h"
 #include "game/save/OpeningState.h"
 #include "game/services/ads/Advertisement.h"
 #include "game/ui/feedback/GameplayTimersUpdate.h"
@@ -219,6 +220,10 @@ void SceneInstaller::BindTravel() {
 void SceneInstaller::BindSounds() {
     Bind<Audio::ISoundPlayer>().AsSingle().FromInstance(
         std::static_pointer_cast<Audio::ISoundPlayer>(Given(_phraseSound)));
+    // The mix director, created with the scene.
+    Bind<Audio::ChangeSnapshot>().AsSingle().NonLazy().FromFactory([](Resolver& r) {
+        return std::make_shared<Audio::ChangeSnapshot>(r.TryResolve<Data::Sounds::SoundsData>());
+    });
 }
 
 void SceneInstaller::BindGameOptions() {

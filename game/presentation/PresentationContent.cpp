@@ -11,6 +11,8 @@
 #include "game/presentation/cutscenes/EndGameTrigger.h"
 #include "game/presentation/interactions/InteractionsContent.h"
 #include "game/presentation/interactions/LevelChanger.h"
+#include "game/presentation/puzzles/CellsContent.h"
+#include "game/presentation/puzzles/PipesContent.h"
 #include "game/presentation/shelters/HidingPlaces.h"
 #include "game/presentation/throw_targets/ThrowTargetsContent.h"
 
@@ -33,6 +35,8 @@ void RegisterPresentationContent() {
     Content::RegisterComponent<Interaction::LockerShelter>("LockerShelter");
     Interaction::RegisterThrowTargetsContent();
     Interaction::RegisterPresentationInteractionsContent();
+    Puzzles::RegisterPipesPresentationContent();
+    Puzzles::RegisterCellsContent();
 }
 
 }  // namespace MainGame::Presentation

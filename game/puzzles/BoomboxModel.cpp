@@ -32,10 +32,20 @@ std::shared_ptr<const TapeConfig> BoomboxModel::SelectNextTape() {
     return _activeTapeConfigs[next];
 }
 
-void BoomboxModel::ActivateTape(std::shared_ptr<const TapeConfig> tape) {
-    if (std::find(_activeTapeConfigs.begin(), _activeTapeConfigs.end(), tape) != _activeTapeConfigs.end())
-        return;
-    _activeTapeConfigs.push_back(std::move(tape));
+bool BoomboxModel::ActivateTape(std::shared_ptr<const TapeConfig> tape) {
+    if (!tape) return false;
+    // Only a tape of the game's set can be saved and found again at the next load; any other would make
+    // every later load fail and clear the whole progress.
+    auto known = FindConfig(tape->Id);
+    if (!known) {
+        engine::Log::Error("Tape config " + tape->Id + " could not found");
+        return false;
+    }
+    const bool inserted = std::any_of(_activeTapeConfigs.begin(), _activeTapeConfigs.end(),
+                                      [&](const auto& active) { return active->Id == tape->Id; });
+    if (inserted) return true;
+    _activeTapeConfigs.push_back(std::move(known));
+    return true;
 }
 
 void BoomboxModel::Clear() {

@@ -38,8 +38,9 @@ public:
     [[nodiscard]] bool HasActiveTape() const { return !_activeTapeConfigs.empty(); }
     // The tape after the one played last, wrapping round. Callers check HasActiveTape first.
     std::shared_ptr<const TapeConfig> SelectNextTape();
-    // Adds the tape unless it is in the collection already.
-    void ActivateTape(std::shared_ptr<const TapeConfig> tape);
+    // Adds the tape unless one with its Id is in the collection already. A tape that is not one of the
+    // game's set is refused with the load's error and false (true when it is in the collection now).
+    bool ActivateTape(std::shared_ptr<const TapeConfig> tape);
 
     [[nodiscard]] const std::vector<std::shared_ptr<const TapeConfig>>& ActiveTapes() const {
         return _activeTapeConfigs;

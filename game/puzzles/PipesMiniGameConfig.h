@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/Fields.h"
+#include "engine/core/Random.h"
 #include "engine/json/Enums.h"
 
 namespace MainGame::Puzzles {
@@ -13,9 +14,12 @@ namespace MainGame::Puzzles {
 enum class PressureType { Low = 0, Medium = 1, High = 2 };
 HUSH_ENUM_NAMES(PressureType, Low, Medium, High)
 
+// A new identifier has a fresh GUID of its own; content gives the saved one.
 struct PipesMiniGameIdentifier {
-    std::string Guid;
+    std::string Guid = engine::Random::NewGuid();
     PressureType TargetPressure = PressureType::Low;
+
+    void RefreshGUID() { Guid = engine::Random::NewGuid(); }
 
     static void Describe(engine::Fields<PipesMiniGameIdentifier>& f) {
         f.Field("Guid", &PipesMiniGameIdentifier::Guid)

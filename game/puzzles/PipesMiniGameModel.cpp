@@ -26,6 +26,7 @@ void PipesMiniGameModel::Clear() {
     for (const auto& identifier : _config->GetIdentifiers())
         Add(games, identifier->Guid, PipesMiniGameData{identifier->TargetPressure, PressureType::Low, 0.0f});
     _gamesData = std::move(games);
+    ++_generation;
 }
 
 std::string PipesMiniGameModel::GetSerializedData() {
@@ -43,6 +44,7 @@ bool PipesMiniGameModel::TryDeserialize(const std::optional<std::string>& json) 
     Games games;
     for (const auto& entry : *record.Data) Add(games, entry.Guid, entry.GameData);
     _gamesData = std::move(games);
+    ++_generation;
     return true;
 }
 

@@ -53,6 +53,10 @@ public:
     // True when every game is in its target band, and when there are none.
     [[nodiscard]] bool CheckComplete() const;
 
+    // Counts the times the records were replaced (a clear or a load): a pointer to a record taken under an
+    // earlier generation is freed.
+    [[nodiscard]] unsigned Generation() const { return _generation; }
+
     [[nodiscard]] bool IsPlaying() const { return _isPlaying; }
     void SetPlaying(bool playing) { _isPlaying = playing; }
 
@@ -64,6 +68,7 @@ private:
     Games _gamesData;
     std::shared_ptr<const PipesMiniGameConfig> _config;
     bool _isPlaying = false;
+    unsigned _generation = 0;
 };
 
 }  // namespace MainGame::Puzzles

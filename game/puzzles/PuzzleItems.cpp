@@ -4,7 +4,6 @@
 #include "engine/content/FieldReaders.h"
 #include "game/puzzles/ItemTargetProps.h"
 #include "game/puzzles/PuzzleTargets.h"
-#include "game/puzzles/TapeConfig.h"
 
 namespace MainGame::Items {
 
@@ -108,15 +107,6 @@ bool WreathForYsolItem::TryApplyTo(Interaction::YsoldeInvestigationInteraction& 
     return true;
 }
 
-void TapeItem::Describe(engine::Fields<TapeItem>& f) {
-    f.Base<Item>().Asset("_tapeData", &TapeItem::_tapeData);
-}
-
-bool TapeItem::TryApplyTo(Interaction::BoomboxInteraction& target, Character::Player& actor) {
-    target.AddTape(_tapeData, actor);
-    return true;
-}
-
 void RegisterPuzzleItems() {
     using engine::Content;
     Content::RegisterComponent<BoltCutterItem>("BoltCutterItem");
@@ -137,7 +127,6 @@ void RegisterPuzzleItems() {
     Content::RegisterComponent<ToadstoolsItem>("ToadstoolsItem");
     Content::RegisterComponent<ValveItem>("ValveItem");
     Content::RegisterComponent<WreathForYsolItem>("WreathForYsolItem");
-    Content::RegisterComponent<TapeItem>("TapeItem");
 }
 
 }  // namespace MainGame::Items

@@ -2,14 +2,8 @@
 // The item kinds that puzzle targets accept. Each answers its target's TryApplyTo overload by calling the
 // target's accepting operation and returning true; every other target is refused by the base.
 
-#include <memory>
-
 #include "engine/content/Fields.h"
 #include "game/items/Item.h"
-
-namespace MainGame::Puzzles {
-struct TapeConfig;
-}
 
 namespace MainGame::Items {
 
@@ -50,20 +44,6 @@ public:
     using Item::TryApplyTo;
     bool TryApplyTo(Interaction::YsoldeBeforeCureInteraction& target, Character::Player& actor) override;
     bool TryApplyTo(Interaction::YsoldeInvestigationInteraction& target, Character::Player& actor) override;
-};
-
-// Carries the tape it puts into the boombox.
-class TapeItem final : public Item {
-public:
-    HUSH_CLONABLE(TapeItem)
-    static void Describe(engine::Fields<TapeItem>& f);
-    using Item::TryApplyTo;
-    bool TryApplyTo(Interaction::BoomboxInteraction& target, Character::Player& actor) override;
-
-    void SetTapeData(std::shared_ptr<const Puzzles::TapeConfig> tape) { _tapeData = std::move(tape); }
-
-private:
-    std::shared_ptr<const Puzzles::TapeConfig> _tapeData;
 };
 
 // Registers every kind above by its class name.

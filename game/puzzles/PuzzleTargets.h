@@ -1,16 +1,14 @@
 #pragma once
 // The other puzzle targets that a held item is applied to: the companion's two interactions, the circus
-// cannon, the fan, the valves and the boombox. Each offers the operations that its accepted items call;
-// what the operations do, and how each target asks the held item, comes with the target's own puzzle.
+// cannon, the fan, and the pipes puzzle's bare pipe and rusty plate (PipesProps.h). Each offers the
+// operations that its accepted items call; what the operations do, and how each target asks the held item,
+// comes with the target's own puzzle.
 
 #include <memory>
 
 #include "game/interaction/DisposeInteraction.h"
 #include "game/interaction/EnvironmentInteraction.h"
-
-namespace MainGame::Puzzles {
-struct TapeConfig;
-}
+#include "game/puzzles/PipesProps.h"
 
 namespace MainGame::Interaction {
 
@@ -63,39 +61,6 @@ public:
     Fan(const Fan& other) : DisposeInteraction(other) {}
 
     void Stop() {}
-};
-
-// The pipe without its valve wheel.
-class PipeNoValve final : public DisposeInteraction {
-public:
-    HUSH_CLONABLE(PipeNoValve)
-    static void Describe(engine::Fields<PipeNoValve>& f) { f.Base<DisposeInteraction>(); }
-    PipeNoValve() = default;
-    PipeNoValve(const PipeNoValve& other) : DisposeInteraction(other) {}
-
-    void AddValve(Character::Player& /*actor*/) {}
-};
-
-// The rusty plate, cleaned with rust remover.
-class PlateValves final : public DisposeInteraction {
-public:
-    HUSH_CLONABLE(PlateValves)
-    static void Describe(engine::Fields<PlateValves>& f) { f.Base<DisposeInteraction>(); }
-    PlateValves() = default;
-    PlateValves(const PlateValves& other) : DisposeInteraction(other) {}
-
-    void Cleaning() {}
-};
-
-// Plays the tapes put into it.
-class BoomboxInteraction final : public EnvironmentInteraction {
-public:
-    HUSH_CLONABLE(BoomboxInteraction)
-    static void Describe(engine::Fields<BoomboxInteraction>& f) { f.Base<EnvironmentInteraction>(); }
-    BoomboxInteraction() = default;
-    BoomboxInteraction(const BoomboxInteraction& other) : EnvironmentInteraction(other) {}
-
-    void AddTape(std::shared_ptr<const Puzzles::TapeConfig> /*tape*/, Character::Player& /*actor*/) {}
 };
 
 }  // namespace MainGame::Interaction

@@ -5,6 +5,8 @@
 #include "game/puzzles/PipesMiniGameConfig.h"
 #include "game/puzzles/PuzzleItems.h"
 #include "game/puzzles/PuzzleTargets.h"
+#include "game/puzzles/SymbolsConfig.h"
+#include "game/puzzles/SymbolsModel.h"
 #include "game/puzzles/TapeConfig.h"
 #include "game/puzzles/Ysolde.h"
 
@@ -15,6 +17,9 @@ void RegisterPuzzlesContent() {
     Content::RegisterAsset<TapeConfig>("TapeConfig");
     Content::RegisterAsset<PipesMiniGameIdentifier>("PipesMiniGameIdentifier");
     Content::RegisterAsset<PipesMiniGameConfig>("PipesMiniGameConfig");
+    Content::RegisterAsset<SymbolsConfig>("SymbolsConfig");
+    // Known before the first load of the cross-scene store, which comes before any scene's model.
+    SymbolsModel::RegisterRecordType();
     Content::RegisterComponent<Ysolde>("Ysolde");
     Content::RegisterComponent<Interaction::BurntTree>("BurntTree");
     Content::RegisterComponent<Interaction::ReedBeds>("ReedBeds");
@@ -31,7 +36,6 @@ void RegisterPuzzlesContent() {
     Content::RegisterComponent<Interaction::Fan>("Fan");
     Content::RegisterComponent<Interaction::PipeNoValve>("PipeNoValve");
     Content::RegisterComponent<Interaction::PlateValves>("PlateValves");
-    Content::RegisterComponent<Interaction::BoomboxInteraction>("BoomboxInteraction");
     Items::RegisterPuzzleItems();
 }
 

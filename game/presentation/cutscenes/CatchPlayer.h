@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/scene/Ref.h"
+#include "game/antagonist/body/AntagonistBody.h"
 
 namespace MainGame {
 class HidePlayer;

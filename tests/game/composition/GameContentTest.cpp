@@ -47,6 +47,7 @@
 #include "game/player/gadgets/PetardsConfig.h"
 #include "game/player/gadgets/SleepingSprayConfig.h"
 #include "game/puzzles/PipesMiniGameConfig.h"
+#include "game/puzzles/SymbolsConfig.h"
 #include "game/puzzles/TapeConfig.h"
 #include "game/ui/feedback/VibrationDatas.h"
 #include "game/ui/hints/HintCountSet.h"
@@ -414,6 +415,7 @@ protected:
             {"PetardsConfig", &Load<Character::PetardsConfig>},
             {"ElectricTrapsConfig", &Load<Puzzles::ElectricTrapsConfig>},
             {"PlayerWallsConfig", &Load<Puzzles::PlayerWallsConfig>},
+            {"SymbolsConfig", &Load<Puzzles::SymbolsConfig>},
             {"SleepingSprayConfig", &Load<Character::SleepingSprayConfig>},
             {"TrapsConfig", &Load<Traps::TrapsConfig>},
             {"HintCountSet", &Load<Data::Hints::HintCountSet>},
@@ -497,8 +499,8 @@ TEST_F(ProjectContentTest, MissingAssetsStartFromTheirDefaultsWithAWarning) {
     const auto warnings = log.Messages(engine::LogType::Warning);
     // With the graphics levels, the sounds, the player, the other settings, the scenes' stats, the path
     // teleport, the antagonist's indicators, the sleeping spray, the player's traps, the petards, the
-    // electric traps, the player walls, the hint budgets and the ad network.
-    ASSERT_EQ(warnings.size(), 26u);
+    // electric traps, the player walls, the symbols, the hint budgets and the ad network.
+    ASSERT_EQ(warnings.size(), 27u);
     EXPECT_EQ(warnings[0],
               "The project asset \"Project/ProjectContext\" is missing: the project's assets are read from "
               "their standard paths");

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ using MainGame::Puzzles::TapeConfig;
 namespace {
 
 std::vector<std::shared_ptr<const TapeConfig>> Tapes() {
-    return {std::make_shared<TapeConfig>(TapeConfig{"a"}), std::make_shared<TapeConfig>(TapeConfig{"b"}),
-            std::make_shared<TapeConfig>(TapeConfig{"c"})};
+    return {std::make_shared<TapeConfig>(TapeConfig{nullptr, "a"}),
+            std::make_shared<TapeConfig>(TapeConfig{nullptr, "b"}),
+            std::make_shared<TapeConfig>(TapeConfig{nullptr, "c"})};
 }
 
 }  // namespace
@@ -73,6 +75,36 @@ TEST(BoomboxModel, LoadResults) {
 
 TEST(BoomboxModel, TwoTapesWithOneIdAreRefused) {
     auto tapes = Tapes();
-    tapes.push_back(std::make_shared<TapeConfig>(TapeConfig{"b"}));
+    tapes.push_back(std::make_shared<TapeConfig>(TapeConfig{nullptr, "b"}));
     EXPECT_THROW(BoomboxModel{tapes}, engine::ArgumentException);
+}
+
+TEST(BoomboxModel, OnlyTapesOfTheSetJoinAndTapesAreTheSameByTheirId) {
+    const auto tapes = Tapes();
+    BoomboxModel model(tapes);
+    model.Clear();
+    engine::LogCapture log;
+    // Saved, it would make every later load fail and clear the whole progress.
+    EXPECT_FALSE(model.ActivateTape(std::make_shared<TapeConfig>(TapeConfig{nullptr, "stray"})));
+    EXPECT_EQ(log.Messages(engine::LogType::Error),
+              std::vector<std::string>{"Tape config stray could not found"});
+    EXPECT_FALSE(model.HasActiveTape());
+
+    EXPECT_TRUE(model.ActivateTape(tapes[1]));
+    EXPECT_TRUE(
+        model.ActivateTape(std::make_shared<TapeConfig>(TapeConfig{nullptr, "b"})));  // another copy of b
+    ASSERT_EQ(model.ActiveTapes().size(), 1u);
+    EXPECT_EQ(model.ActiveTapes()[0], tapes[1]);
+    EXPECT_EQ(model.GetSerializedData(), R"({"ActiveTapes":["b"],"CurrentTapeIndex":-1})");
+}
+
+TEST(TapeConfig, RefreshIdGivesANewGuidText) {
+    TapeConfig tape{nullptr, "old"};
+    tape.RefreshId();
+    const std::string first = tape.Id;
+    EXPECT_TRUE(
+        std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
+        << first;
+    tape.RefreshId();
+    EXPECT_NE(tape.Id, first);
 }

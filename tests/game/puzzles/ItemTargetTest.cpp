@@ -26,6 +26,8 @@
 #include "game/puzzles/ItemTargetProps.h"
 #include "game/puzzles/PuzzleItems.h"
 #include "game/puzzles/PuzzleTargets.h"
+#include "game/ui/puzzles/BoomboxInteraction.h"
+#include "game/ui/puzzles/TapeItem.h"
 
 namespace {
 

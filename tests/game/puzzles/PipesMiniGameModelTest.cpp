@@ -90,3 +90,22 @@ TEST(PipesMiniGameModel, OneIdTwiceIsRefusedAndKeepsTheGames) {
     PipesMiniGameData* data = nullptr;
     EXPECT_TRUE(model.TryGetGameData("g2", data));
 }
+
+TEST(PipesMiniGameModel, IdentifiersGetFreshGuidsAndAReplaceCountsAsANewGeneration) {
+    PipesMiniGameIdentifier identifier;
+    const std::string first = identifier.Guid;
+    ASSERT_EQ(first.size(), 36u);
+    for (const std::size_t hyphen : {8u, 13u, 18u, 23u}) EXPECT_EQ(first[hyphen], '-') << first;
+    identifier.RefreshGUID();
+    EXPECT_NE(identifier.Guid, first);
+    EXPECT_EQ(identifier.Guid.find_first_not_of("0123456789abcdef-"), std::string::npos) << identifier.Guid;
+
+    PipesMiniGameModel model(std::make_shared<PipesMiniGameConfig>());
+    const unsigned before = model.Generation();
+    model.Clear();
+    EXPECT_EQ(model.Generation(), before + 1);
+    EXPECT_FALSE(model.TryDeserialize(std::string("{}")));
+    EXPECT_EQ(model.Generation(), before + 1) << "a refused load keeps the records";
+    EXPECT_TRUE(model.TryDeserialize(std::string(R"({"Data":[]})")));
+    EXPECT_EQ(model.Generation(), before + 2);
+}

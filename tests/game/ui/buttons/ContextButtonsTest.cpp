@@ -89,8 +89,6 @@ public:
     void Interrupt() override {}
     std::shared_ptr<ContiniousPermissions> permissions = std::make_shared<ContiniousPermissions>();
 };
-struct Cell final : Plain, MainGame::Puzzles::CellContinuous {};
-struct Valve final : Plain, MainGame::Puzzles::PipeValve {};
 struct Watch final : Plain, MainGame::Interaction::IWatch {};
 struct Hideout final : MainGame::IShelter {
     std::shared_ptr<ContiniousPermissions> Permessions() override { return permissions; }
@@ -275,8 +273,8 @@ TEST_F(ContextButtons, TheDropButtonLocksInDeepWaterAndDisposeStopsEveryControll
 TEST_F(ContextButtons, TheBackButtonFollowsTheKindOfTheContinuousInteraction) {
     auto& level = Object("Passage").AddComponent<MainGame::Interaction::LevelChanger>();
     auto& cutscene = Object("Cutscene").AddComponent<MainGame::Cutscenes::CutScenePlayer>();
-    Cell cell;
-    Valve valve;
+    auto& cell = Object("Cell").AddComponent<MainGame::Puzzles::CellContinuous>();
+    auto& valve = Object("Valve").AddComponent<MainGame::Puzzles::PipeValve>();
     Watch watch;
     Hideout hideout;
     Plain plain;
