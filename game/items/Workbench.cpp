@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/content/FieldReaders.h"
 #include "engine/core/Log.h"
@@ -247,6 +248,8 @@ void Workbench::Construct(std::shared_ptr<Items::CraftSystem> craftSystem,
         std::make_unique<WorkbenchStateMachine>(std::move(states), WorkbenchStateKey::AddBlueprint);
     if (_craftSystem) _craftSystem->RegisterView(*this);
     _mockups.clear();
+    if (engine::Animator* animator = _animator.Get())
+        _deleteMockupsEvent = animator->AddEventHandler("DeleteMockups", [this] { DeleteMockups(); });
 }
 
 void Workbench::MoveToState(WorkbenchStateKey key) {

@@ -171,7 +171,8 @@ public:
     // After a craft: each slot's component gives way to a display copy and is destroyed.
     void DeleteStoringItems();
     void CreateMockup(WorkbenchStorage& slot);
-    // Removes the display copies; the "Craft" animation's end event calls it.
+    // Removes the display copies; the animator's "DeleteMockups" event, at the end of its "Craft" state,
+    // calls it.
     void DeleteMockups();
     [[nodiscard]] std::vector<engine::GameObject*> Mockups() const;
 
@@ -209,6 +210,7 @@ private:
     std::shared_ptr<Character::Player> _player;
     std::unique_ptr<WorkbenchStateMachine> _stateMachine;
     std::vector<engine::Ref<engine::GameObject>> _mockups;
+    std::shared_ptr<void> _deleteMockupsEvent;  // the animator's "DeleteMockups" event, at the end of "Craft"
     std::string _animatorState;
     // The board (WorkbenchAnimation.cpp).
     [[nodiscard]] WorkbenchBoardParts BoardParts() const;
