@@ -27,8 +27,10 @@
 #include "game/interaction/Interactor.h"
 #include "game/items/IBackpackPlacing.h"
 #include "game/items/Item.h"
+#include "game/items/ItemGiver.h"
 #include "game/items/ItemGrounding.h"
 #include "game/items/StoragePoint.h"
+#include "game/items/WorkbenchBoard.h"
 #include "game/player/CharacterClimbing.h"
 #include "game/player/ICharacterInventory.h"
 #include "game/player/Player.h"
@@ -124,6 +126,11 @@ void DemoNarration::Awake() {
 
 void DemoNarration::NarrateItems() {
     const engine::Scene& scene = gameObject().scene();
+    for (auto* giver : scene.FindObjectsOfType<Items::ItemGiver>(true))
+        _subscriptions.push_back(giver->OnGiveItem.Connect(
+            [](Items::Item& item) { engine::Log::Info(engine::Format("Given: {0}", Shown(item.name()))); }));
+    for (auto* board : scene.FindObjectsOfType<Interaction::WorkbenchVisualization>(true))
+        _boards.emplace_back(board);
     for (auto* item : scene.FindObjectsOfType<Items::Item>(true)) NarrateThrows(*item);
     for (auto* spot : scene.FindObjectsOfType<Items::StoragePoint>(true)) {
         const std::string id = spot->Id();
@@ -205,7 +212,33 @@ void DemoNarration::Update() {
     if (!_shownSubtitle.empty()) engine::Log::Info(engine::Format("Subtitle: {0}", _shownSubtitle));
 }
 
+// "Board: <recipe> <component>=<mark> ...", the marks read off the checkboxes' colours; nothing before a
+// recipe.
+std::string DemoNarration::DescribeBoard(const Interaction::WorkbenchVisualization& board) {
+    const Interaction::WorkbenchBoardSide& face = board.CurrentFace();
+    if (face.BlueprintName().empty()) return {};
+    std::string line = "Board: " + face.BlueprintName();
+    for (int i = 0; i < face.IconCount(); ++i) {
+        const Interaction::WorkbenchIcon& icon = face.Icon(i);
+        const engine::Color mark = icon.CheckboxImage().color();
+        const char* shown = mark == engine::Color{0, 1, 0, 1}                                 ? "correct"
+                            : mark == engine::Color{1, 0, 0, 1}                               ? "incorrect"
+                            : mark.r == 1 && mark.b < 0.1f && mark.g > 0.9f && mark.g < 0.95f ? "ads"
+                                                                                              : "none";
+        line += " " + icon.Name().term() + "=" + shown;
+    }
+    return line;
+}
+
 void DemoNarration::LateUpdate() {
+    for (std::size_t i = 0; i < _boards.size(); ++i) {
+        if (!_boards[i]) continue;
+        std::string shown = DescribeBoard(*_boards[i]);
+        if (i >= _shownBoards.size()) _shownBoards.resize(i + 1);
+        if (shown == _shownBoards[i]) continue;
+        _shownBoards[i] = shown;
+        if (!shown.empty()) engine::Log::Info(shown);
+    }
     // The widgets a player reads; the pads, the look area and the pages behind them are left out.
     static const std::vector<std::string> kWidgets{
         "AimPoint",      "Interaction",      "ViewMessage", "SystemMessage", "DialogMessage",

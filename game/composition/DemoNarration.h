@@ -11,7 +11,9 @@
 // Demo/LeverCreaks"). Of items it tells what the hands pick up and drop ("Picked up: Brick", "Dropped:
 // Brick"; a throw, a hand-over or a consumable taken is not a drop), what is thrown and where it lands
 // ("Thrown: Brick", "Landed: Brick"), what a storage spot takes ("Shelf demo-shelf holds BoltCutter") and
-// which props are used up ("Used up: Chains"). Of collisions it tells what the spawned items' effect triggers
+// which props are used up ("Used up: Chains"), what an item giver hands out ("Given: Stone") and, after each
+// frame that changed a workbench board, its current face ("Board: Recipes/DemoLighter Items/Stone=correct
+// Items/Rope=none Items/Sulfur=ads"). Of collisions it tells what the spawned items' effect triggers
 // report ("[KNOCK] Brick(Clone) >> Floor : Collision : ..."), and each effect played: "Effect sound
 // StoneTap", "Effect particles Dust_0", "Effect decal Scuff_0 on Floor". Of the player's ways it tells when
 // the player wades into and out of deep water ("Deep water: True", "Deep water: False"), gets on and off a
@@ -42,6 +44,7 @@
 #include "game/game_state/cutscenes/CutScenePlayer.h"
 #include "game/interaction/EnvironmentInteraction.h"
 #include "game/interaction/OpenInteraction.h"
+#include "game/items/WorkbenchBoard.h"
 #include "game/ui/LocalizedText.h"
 
 namespace MainGame::Interaction {
@@ -88,6 +91,8 @@ public:
     engine::Ref<MainGame::UI::LocalizedText> _subtitle;
     engine::Ref<MainGame::Environment::DisposablePlayerTrigger> _gateTrigger;
     engine::Ref<engine::GameObject> _hud;
+    std::vector<engine::Ref<MainGame::Interaction::WorkbenchVisualization>> _boards;
+    std::vector<std::string> _shownBoards;
 
 protected:
     void Awake() override;
@@ -103,6 +108,7 @@ private:
     engine::Task<> SendAntagonist(engine::CancellationToken token);
     void NarrateCutscene();
     void NarrateItems();
+    static std::string DescribeBoard(const MainGame::Interaction::WorkbenchVisualization& board);
     void NarrateThrows(MainGame::Items::Item& item);
     // What the collision triggers of a spawned object report ("[KNOCK] ..."); its slides and rolls, reported
     // every physics step, would drown the log.

@@ -360,7 +360,8 @@ TEST(DeathRoadRun, TheDemoDiesOnceOnTheDefaultDifficultyAndTheGameEndsOnTheHarde
         file["CrossSceneSave"].get<std::string>(),
         "{\"MainGame.AntagonistBrain.AntagonistAbilities.SerializedData\":{\"IsAbilitiesActive\":false}}");
     EXPECT_EQ(file["Collectables"].get<std::string>(),
-              "{\"Data\":[{\"Id\":\"demo-trinket\",\"State\":\"Collected\"}]}");
+              "{\"Data\":[{\"Id\":\"demo-trinket\",\"State\":\"Collected\"},{\"Id\":\"demo-trinket-2\","
+              "\"State\":\"Available\"}]}");
 
     hush_test::TempDataFolder hardData;
     const auto hard = hush_test::RunHush({"--data-dir", hardData.Path().string(), "--difficulty", "Hard"});

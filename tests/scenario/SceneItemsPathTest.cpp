@@ -439,8 +439,10 @@ TEST(SceneItemsPathRun, TheDemoKeepsItsItemsWhereTheCheckpointLeftThem) {
                                         {"Shelf demo-shelf holds Brick", "Checkpoint", "Save",
                                          "Item Brick(Clone) set storage demo-shelf", "Save items in file"}));
     const auto saved = SavedItems(data.Path() / "state.nq3");
-    ASSERT_EQ(saved.size(), 3u)
-        << "the brick, the cardboard and the stone; the cutter and the traps were used up";
+    ASSERT_EQ(saved.size(), 5u)
+        << "the brick, the cardboard, the stone, the second stone from the pile in the "
+           "workbench and the crafted lighter; the cutter, the traps and the crafted "
+           "stone were used up";
     const Record& brick = saved[0];
     EXPECT_EQ(brick.ItemId, "brick");
     EXPECT_EQ(brick.Scene, "demo");
@@ -449,6 +451,9 @@ TEST(SceneItemsPathRun, TheDemoKeepsItsItemsWhereTheCheckpointLeftThem) {
     EXPECT_THAT(brick.Id, MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
     EXPECT_EQ(saved[1].ItemId, "Cardboard");
     EXPECT_EQ(saved[2].ItemId, "stone");
+    EXPECT_EQ(saved[3].ItemId, "stone");
+    EXPECT_EQ(saved[3].StorageId, "demo-workbench-slot-0");
+    EXPECT_EQ(saved[4].ItemId, "lighter");
 
     const auto second = hush_test::RunHush({"--data-dir", data.Path().string(), "--frames", "60"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
