@@ -35,6 +35,7 @@
 #include "game/player/ICharacterInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBody.h"
+#include "game/ui/puzzles/SymbolInteraction.h"
 
 namespace CompositeRoot {
 
@@ -129,6 +130,10 @@ void DemoNarration::NarrateItems() {
     for (auto* giver : scene.FindObjectsOfType<Items::ItemGiver>(true))
         _subscriptions.push_back(giver->OnGiveItem.Connect(
             [](Items::Item& item) { engine::Log::Info(engine::Format("Given: {0}", Shown(item.name()))); }));
+    for (auto* sign : scene.FindObjectsOfType<Interaction::SymbolInteraction>(true))
+        _subscriptions.push_back(sign->OnCounterChanged.Connect([](int photographed, int all) {
+            engine::Log::Info(engine::Format("Symbols {0}/{1}", photographed, all));
+        }));
     for (auto* board : scene.FindObjectsOfType<Interaction::WorkbenchVisualization>(true))
         _boards.emplace_back(board);
     for (auto* item : scene.FindObjectsOfType<Items::Item>(true)) NarrateThrows(*item);

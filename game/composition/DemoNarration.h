@@ -13,13 +13,14 @@
 // ("Thrown: Brick", "Landed: Brick"), what a storage spot takes ("Shelf demo-shelf holds BoltCutter") and
 // which props are used up ("Used up: Chains"), what an item giver hands out ("Given: Stone") and, after each
 // frame that changed a workbench board, its current face ("Board: Recipes/DemoLighter Items/Stone=correct
-// Items/Rope=none Items/Sulfur=ads"). Of collisions it tells what the spawned items' effect triggers
-// report ("[KNOCK] Brick(Clone) >> Floor : Collision : ..."), and each effect played: "Effect sound
-// StoneTap", "Effect particles Dust_0", "Effect decal Scuff_0 on Floor". Of the player's ways it tells when
-// the player wades into and out of deep water ("Deep water: True", "Deep water: False"), gets on and off a
-// ladder ("Climbing: True", "Climbing: False"), and when "_gateTrigger" fires ("Gate trigger fired"; a
-// trigger restored as spent stays silent). After each frame that changed what "_hud" shows it logs its
-// widgets, e.g. "HUD: AimPoint Interaction=Icons/Hand ViewMessage="Sticky trap" Crouch=Icons/Stand ...".
+// Items/Rope=none Items/Sulfur=ads") and each photographed sign's count ("Symbols 1/3"). Of collisions it
+// tells what the spawned items' effect triggers report ("[KNOCK] Brick(Clone) >> Floor : Collision : ..."),
+// and each effect played: "Effect sound StoneTap", "Effect particles Dust_0", "Effect decal Scuff_0 on
+// Floor". Of the player's ways it tells when the player wades into and out of deep water ("Deep water: True",
+// "Deep water: False"), gets on and off a ladder ("Climbing: True", "Climbing: False"), and when
+// "_gateTrigger" fires ("Gate trigger fired"; a trigger restored as spent stays silent). After each frame
+// that changed what "_hud" shows it logs its widgets, e.g. "HUD: AimPoint Interaction=Icons/Hand
+// ViewMessage="Sticky trap" Crouch=Icons/Stand ...".
 
 #include <cstdint>
 #include <memory>

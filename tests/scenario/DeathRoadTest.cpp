@@ -358,7 +358,10 @@ TEST(DeathRoadRun, TheDemoDiesOnceOnTheDefaultDifficultyAndTheGameEndsOnTheHarde
     EXPECT_GT(engine::JsonValue::parse(file["GameTime"].get<std::string>())["Data"].get<double>(), 0);
     EXPECT_EQ(
         file["CrossSceneSave"].get<std::string>(),
-        "{\"MainGame.AntagonistBrain.AntagonistAbilities.SerializedData\":{\"IsAbilitiesActive\":false}}");
+        "{\"MainGame.AntagonistBrain.AntagonistAbilities.SerializedData\":{\"IsAbilitiesActive\":false},"
+        "\"MainGame.Puzzles.SymbolsModel.SerializedData\":{\"SymbolsState\":{\"sign-a\":false,\"sign-b\":"
+        "false,"
+        "\"sign-c\":false}}}");
     EXPECT_EQ(file["Collectables"].get<std::string>(),
               "{\"Data\":[{\"Id\":\"demo-trinket\",\"State\":\"Collected\"},{\"Id\":\"demo-trinket-2\","
               "\"State\":\"Available\"}]}");

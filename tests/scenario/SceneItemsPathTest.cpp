@@ -439,10 +439,10 @@ TEST(SceneItemsPathRun, TheDemoKeepsItsItemsWhereTheCheckpointLeftThem) {
                                         {"Shelf demo-shelf holds Brick", "Checkpoint", "Save",
                                          "Item Brick(Clone) set storage demo-shelf", "Save items in file"}));
     const auto saved = SavedItems(data.Path() / "state.nq3");
-    ASSERT_EQ(saved.size(), 5u)
+    ASSERT_EQ(saved.size(), 6u)
         << "the brick, the cardboard, the stone, the second stone from the pile in the "
-           "workbench and the crafted lighter; the cutter, the traps and the crafted "
-           "stone were used up";
+           "workbench, the crafted lighter and the signs' photo; the cutter, the traps and "
+           "the crafted stone were used up";
     const Record& brick = saved[0];
     EXPECT_EQ(brick.ItemId, "brick");
     EXPECT_EQ(brick.Scene, "demo");
@@ -454,6 +454,7 @@ TEST(SceneItemsPathRun, TheDemoKeepsItsItemsWhereTheCheckpointLeftThem) {
     EXPECT_EQ(saved[3].ItemId, "stone");
     EXPECT_EQ(saved[3].StorageId, "demo-workbench-slot-0");
     EXPECT_EQ(saved[4].ItemId, "lighter");
+    EXPECT_EQ(saved[5].ItemId, "symbols-photo");
 
     const auto second = hush_test::RunHush({"--data-dir", data.Path().string(), "--frames", "60"});
     ASSERT_EQ(second.exitCode, 0) << second.output;

@@ -111,6 +111,13 @@ protected:
         root = folder.Path() / "content";
         hush_test::CopyGameContent(root);
         auto scene = engine::json::Parse(hush_test::ReadAll(root / "scenes/demo.json"));
+        // The demo's own signs make way for these.
+        for (auto it = scene.begin(); it != scene.end();) {
+            const std::string name = it->value("name", std::string());
+            const bool own = name == "SignWall" || name == "SymbolsHud" ||
+                             std::find(kSigns.begin(), kSigns.end(), name) != kSigns.end();
+            it = own ? scene.erase(it) : it + 1;
+        }
         for (auto& object : scene) {
             if (object["name"] != "Context") continue;
             bool installed = false;
