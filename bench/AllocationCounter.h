@@ -23,3 +23,11 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+// The library's temporary buffers take the non-throwing form: it must come from the same heap.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}

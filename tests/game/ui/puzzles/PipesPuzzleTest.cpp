@@ -81,9 +81,12 @@ protected:
         Get<PipeValve>(valve).Back();
         world.Step();
     }
-    // The valve never reads its user (the player comes by injection); no player exists here.
+    // The valve never reads its user (the player comes by injection); no player exists here, so the
+    // reference names untouched storage of a player's size rather than null.
     static MainGame::Character::Player& Nobody() {
-        return *static_cast<MainGame::Character::Player*>(nullptr);
+        alignas(
+            MainGame::Character::Player) static unsigned char storage[sizeof(MainGame::Character::Player)];
+        return *reinterpret_cast<MainGame::Character::Player*>(storage);
     }
     [[nodiscard]] bool Solved() { return puzzle->IsDisposed(); }
 
