@@ -14,13 +14,24 @@ namespace {
 // Both mock-ups fly to their start point in this time.
 constexpr float kPipesMockupFlight = 0.65f;
 
-// The mock-up appears where the held item is.
-void PlacePipesMockup(engine::Transform& mockup, const Items::Item* held) {
+// The mock-up appears where the held item is; its mover flies it on.
+std::unique_ptr<Presentation::TransformMovement> PlacePipesMockup(engine::Transform& mockup,
+                                                                  const Items::Item* held) {
     if (held) {
         mockup.SetPosition(held->transform().position());
         mockup.SetRotation(held->transform().rotation());
     }
     mockup.gameObject().SetActive(true);
+    return std::make_unique<Presentation::TransformMovement>(mockup);
+}
+
+// Flies the mock-up to its start point (when both are there). The mover belongs to the prop, which may go
+// meanwhile: the caller checks its life after the wait.
+engine::Task<> FlyToStart(Presentation::TransformMovement* movement, const engine::Transform* point) {
+    if (!movement || !point) co_return;
+    auto move =
+        movement->SimpleMove(kPipesMockupFlight, point->position(), point->rotation(), engine::Ease::Unset);
+    co_await move;
 }
 
 }  // namespace
@@ -50,23 +61,16 @@ void PipeNoValve::OnDestroy() {
 
 void PipeNoValve::AddValve(Character::Player& actor) {
     Dispose();
-    if (engine::Transform* mockup = _valveMockup.Get()) {
-        PlacePipesMockup(*mockup, actor.HeldItem());
-        _movement = std::make_unique<Presentation::TransformMovement>(*mockup);
-    }
+    if (engine::Transform* mockup = _valveMockup.Get())
+        _movement = PlacePipesMockup(*mockup, actor.HeldItem());
     PlayAnimation().Forget();
 }
 
 engine::Task<> PipeNoValve::PlayAnimation() {
     const auto life = Life();
-    if (_movement) {
-        if (const engine::Transform* point = _startAnimationPoint.Get()) {
-            auto move = _movement->SimpleMove(kPipesMockupFlight, point->position(), point->rotation(),
-                                              engine::Ease::Unset);
-            co_await move;
-            if (!life->alive) co_return;
-        }
-    }
+    auto flight = FlyToStart(_movement.get(), _startAnimationPoint.Get());
+    co_await flight;
+    if (!life->alive) co_return;
     if (auto* animation = _animation.Get()) {
         auto play = animation->Play();
         co_await play;
@@ -171,23 +175,16 @@ void PlateValves::ShowViewInteraction(Items::Item& /*item*/) {
 
 void PlateValves::Cleaning() {
     Dispose();
-    if (engine::Transform* mockup = _rustRemoverMockup.Get()) {
-        PlacePipesMockup(*mockup, _player ? _player->HeldItem() : nullptr);
-        _movement = std::make_unique<Presentation::TransformMovement>(*mockup);
-    }
+    if (engine::Transform* mockup = _rustRemoverMockup.Get())
+        _movement = PlacePipesMockup(*mockup, _player ? _player->HeldItem() : nullptr);
     PlayCleanAnimation().Forget();
 }
 
 engine::Task<> PlateValves::PlayCleanAnimation() {
     const auto life = Life();
-    if (_movement) {
-        if (const engine::Transform* point = _startAnimationPoint.Get()) {
-            auto move = _movement->SimpleMove(kPipesMockupFlight, point->position(), point->rotation(),
-                                              engine::Ease::Unset);
-            co_await move;
-            if (!life->alive) co_return;
-        }
-    }
+    auto flight = FlyToStart(_movement.get(), _startAnimationPoint.Get());
+    co_await flight;
+    if (!life->alive) co_return;
     if (auto* timeline = _controlTimeline.Get()) {
         auto play = timeline->Play();
         co_await play;
