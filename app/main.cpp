@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
     const std::optional<std::string> script = options.script ? options.script
                                               : windowed     ? std::nullopt
                                                              : std::optional<std::string>("Scripts/Demo");
-    const int frames = options.frames.value_or(windowed ? -1 : 7500);
+    const int frames = options.frames.value_or(windowed ? -1 : 10400);
     std::shared_ptr<void>
         logFile;  // outlives the try block, so that the exception that ends a run reaches it
     try {

@@ -35,6 +35,8 @@
 #include "game/player/ICharacterInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBody.h"
+#include "game/presentation/puzzles/PostCells.h"
+#include "game/ui/puzzles/PipesPuzzle.h"
 #include "game/ui/puzzles/SymbolInteraction.h"
 
 namespace CompositeRoot {
@@ -134,6 +136,13 @@ void DemoNarration::NarrateItems() {
         _subscriptions.push_back(sign->OnCounterChanged.Connect([](int photographed, int all) {
             engine::Log::Info(engine::Format("Symbols {0}/{1}", photographed, all));
         }));
+    for (auto* cells : scene.FindObjectsOfType<Puzzles::CellContinuous>(true)) {
+        _subscriptions.push_back(cells->OnCellOpened.Connect(
+            [](int number) { engine::Log::Info(engine::Format("Cell {0} opened", number)); }));
+        _subscriptions.push_back(cells->OnCellsBlocked.Connect([] { engine::Log::Info("Cells blocked"); }));
+    }
+    for (auto* pipes : scene.FindObjectsOfType<Puzzles::PipesPuzzle>(true))
+        _subscriptions.push_back(pipes->OnSteamOff.Connect([] { engine::Log::Info("Steam off"); }));
     for (auto* board : scene.FindObjectsOfType<Interaction::WorkbenchVisualization>(true))
         _boards.emplace_back(board);
     for (auto* item : scene.FindObjectsOfType<Items::Item>(true)) NarrateThrows(*item);

@@ -101,7 +101,13 @@ protected:
     void MakeContent() {
         root = folder.Path() / "content";
         hush_test::CopyGameContent(root);
-        auto scene = engine::json::Parse(hush_test::ReadAll(root / "scenes/demo.json"));
+        auto demo = engine::json::Parse(hush_test::ReadAll(root / "scenes/demo.json"));
+        // The demo's own boombox gives way to this one.
+        auto scene = engine::json::Parse("[]");
+        for (const auto& object : demo) {
+            const std::string name = object.contains("name") ? object["name"].get<std::string>() : "";
+            if (name != "Boombox" && name != "BoomboxSubs") scene.push_back(object);
+        }
         scene.push_back(engine::json::Parse(kBoombox));
         scene.push_back(engine::json::Parse(kSubtitles));
         hush_test::WriteAll(root / "scenes/demo.json", scene.dump());

@@ -359,6 +359,8 @@ TEST(DeathRoadRun, TheDemoDiesOnceOnTheDefaultDifficultyAndTheGameEndsOnTheHarde
     EXPECT_EQ(
         file["CrossSceneSave"].get<std::string>(),
         "{\"MainGame.AntagonistBrain.AntagonistAbilities.SerializedData\":{\"IsAbilitiesActive\":false},"
+        "\"MainGame.Puzzles.CellsNumbers\":{\"_openNumbers\":[2,3],\"_minNumber\":1,\"_maxNumber\":3,"
+        "\"_numbersToBlock\":2,\"_target\":0,\"_hasTarget\":false,\"_targetOpened\":false},"
         "\"MainGame.Puzzles.SymbolsModel.SerializedData\":{\"SymbolsState\":{\"sign-a\":false,\"sign-b\":"
         "false,"
         "\"sign-c\":false}}}");
