@@ -206,15 +206,6 @@ protected:
         return file.contains("Boombox") ? file["Boombox"].get<std::string>() : "";
     }
 
-    void StepSeconds(double seconds) { app.StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < seconds * 60; ++i) {
-            if (done()) return true;
-            app.StepFrames(1);
-        }
-        return done();
-    }
-
     std::filesystem::path root;
     std::shared_ptr<MainGame::Character::Player> player;
     std::shared_ptr<MainGame::ISpawner<MainGame::Items::Item>> spawner;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/content/Content.h"
@@ -48,6 +49,16 @@ protected:
         if (!settle) return;
         auto player = run->SceneContainer()->TryResolve<MainGame::Character::Player>();
         for (int i = 0; player && player->Locked() && i < 300; ++i) app.StepFrames(1);
+    }
+
+    void StepSeconds(double seconds) { app.StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
+    // Steps until `done` holds, for at most `seconds`; whether it held.
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < seconds * 60; ++i) {
+            if (done()) return true;
+            app.StepFrames(1);
+        }
+        return done();
     }
 
     TempDataFolder folder;

@@ -215,14 +215,6 @@ protected:
     bool Has(const std::string& what) const {
         return std::find(events.begin(), events.end(), what) != events.end();
     }
-    void StepSeconds(double seconds) { app.StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < seconds * 60; ++i) {
-            if (done()) return true;
-            app.StepFrames(1);
-        }
-        return done();
-    }
 
     std::filesystem::path root;
     std::shared_ptr<MainGame::Character::Player> player;
